@@ -1,0 +1,39 @@
+# Test programs run under Wine through a wrapper that accepts a run only when GoogleTest's own
+# summary reports it passed; Wine can hide a crash behind a zero exit code.
+set(ZV_WINE_TEST_RUNNER ${CMAKE_SOURCE_DIR}/tests/wine-test.sh)
+
+function(zv_add_googletest_subproject)
+    if(NOT TARGET gtest)
+        set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+        set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+        add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    endif()
+endfunction()
+
+# zv_add_test_program(NAME SOURCES ... LIBS ... [LOCKS ...] [DEPENDS ...])
+# LOCKS names shared machine state (registry keys, task folder) that cases must not use at once.
+function(zv_add_test_program name)
+    cmake_parse_arguments(arg "" "" "SOURCES;LIBS;LOCKS;DEPENDS" ${ARGN})
+    include(GoogleTest)
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${arg_LIBS} zv_test_support gmock gtest_main)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${ZV_WINE_TEST_RUNNER})
+    if(arg_DEPENDS)
+        add_dependencies(${name} ${arg_DEPENDS})
+    endif()
+    set(properties TIMEOUT 120)
+    if(arg_LOCKS)
+        list(JOIN arg_LOCKS "\\;" locks)
+        list(APPEND properties RESOURCE_LOCK "${locks}")
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        PROPERTIES ${properties})
+endfunction()
+
+# A small program that tests start with an exact command line.
+function(zv_add_probe name)
+    cmake_parse_arguments(arg "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${arg_LIBS})
+    target_link_options(${name} PRIVATE -municode)
+endfunction()
