@@ -38,6 +38,19 @@ public:
     CRegValues* RegValues() const;
     CExtMonitorSettings* ExtMonitor() const;
 
+    // Line format. The caller holds the critical section.
+    // Writes one line with the prefix of its settings and category to the debugger and the log
+    // file as the settings ask; the category is already masked with the record's categories.
+    void EmitLine(CLogSettings* settings, std::uint32_t category, int lineNumber,
+                  const wchar_t* text);
+    void BuildLinePrefix(std::uint32_t logOptions, std::uint32_t category, int lineNumber,
+                         std::wstring& prefix);
+    // Appends the current local date and time texts.
+    void GetDateTimeStamps(bool compact, std::wstring& date, std::wstring& time);
+    // The indentation of the module's lines: its own settings' log file's, else the block's
+    // default; null while neither exists.
+    std::wstring* LineIndentation() const;
+
     // Selects the module's registry sub-key; not lower-cased.
     std::wstring Name;
     // The host executable's file name with extension.
