@@ -145,6 +145,8 @@ void CLogModule::EmitLine(CLogSettings* settings, std::uint32_t category, int li
         OutputDebugStringW(text != nullptr ? text : L"");
         OutputDebugStringW(LineBreak);
     }
+    if (*settings->GetLogFileName() != L'\0')
+        WriteLine(settings, prefix.c_str(), text);
     // Taken after the write, so the next delay measures from the end of this line.
     if (logOptions & Option::Delay)
         LastLineCounter = ReadPerformanceCounter();

@@ -51,6 +51,21 @@ public:
     // default; null while neither exists.
     std::wstring* LineIndentation() const;
 
+    // Log file writer. The caller holds the critical section and the "RegValues" mutex.
+    // Prepares the settings' log file while it needs opening: unique name, creation, header.
+    void PrepareLogFile(CLogSettings* settings);
+    // Appends prefix, indentation, text and line break to the settings' log file, after any
+    // queued lines; queues them when the file cannot be opened.
+    void WriteLine(CLogSettings* settings, const wchar_t* prefix, const wchar_t* text);
+    // Opens the file without sharing and moves to its end, trying a locked file again for up to
+    // 120 ms; INVALID_HANDLE_VALUE with the open's last error when it cannot be opened.
+    HANDLE OpenLogFile(const wchar_t* path, DWORD* endPosition = nullptr);
+    // Writes and empties the queue, closed by the end marker; the bytes written.
+    std::uint32_t FlushQueuedLines(HANDLE file);
+    void WriteFileHeader(CLogSettings* settings);
+    // "[Err: 0x%08X] " and the callback's or the system's text for the code.
+    void FormatErrorText(std::uint32_t code, ErrorTextFunction callback, std::wstring& text);
+
     // Selects the module's registry sub-key; not lower-cased.
     std::wstring Name;
     // The host executable's file name with extension.
@@ -75,8 +90,15 @@ public:
     // deque, allocates nothing until a line is queued, so building a file-scope module cannot
     // fail there.
     std::list<std::wstring> QueuedLines;
+    // The last error that the logged function had left when the current line began.
+    DWORD CallerLastError = 0;
 
 private:
+    void MakeUniqueLogFile(CLogSettings& settings);
+    void CreatePreparedLogFile(CLogSettings& settings);
+    void WalkProcessModules();
+    void QueueLine(std::wstring&& entry);
+    void ReportOpenFailure(const std::wstring& path, DWORD openError);
     void Build(const std::wstring& name, const wchar_t* buildDate, const wchar_t* buildTime,
                std::uint32_t pollSeconds);
 };
