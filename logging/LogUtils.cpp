@@ -53,7 +53,7 @@ void MakeLower(std::wstring& text)
         character = LowerLetter(character);
 }
 
-bool ReadRegDword(HKEY key, const wchar_t* valueName, DWORD* out)
+bool ReadRegDword(HKEY key, const wchar_t* valueName, std::uint32_t* out)
 {
     if (key == nullptr || out == nullptr)
         return false;

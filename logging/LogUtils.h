@@ -2,6 +2,7 @@
 // Small helpers shared by the logging library.
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 
 namespace OVLogging
@@ -12,7 +13,7 @@ void MakeLower(wchar_t* text);
 void MakeLower(std::wstring& text);
 
 // Stores the value only when key and out are given and the value is a REG_DWORD.
-bool ReadRegDword(HKEY key, const wchar_t* valueName, DWORD* out);
+bool ReadRegDword(HKEY key, const wchar_t* valueName, std::uint32_t* out);
 
 // Replaces out only when the value is a REG_SZ that could be read.
 bool ReadRegString(HKEY key, const wchar_t* valueName, std::wstring& out);

@@ -2,6 +2,7 @@
 // Owner types for Win32 resources: each closes, frees or releases what it holds exactly once.
 #include <windows.h>
 #include <objbase.h>
+#include <oleauto.h>
 
 #include <utility>
 
@@ -134,6 +135,21 @@ public:
 
 private:
     T* m_pointer = nullptr;
+};
+
+// A BSTR from SysAllocString.
+class CUniqueBstr
+{
+public:
+    explicit CUniqueBstr(BSTR text = nullptr) : m_text(text) {}
+    ~CUniqueBstr() { SysFreeString(m_text); }
+    CUniqueBstr(const CUniqueBstr&) = delete;
+    CUniqueBstr& operator=(const CUniqueBstr&) = delete;
+
+    BSTR Get() const { return m_text; }
+
+private:
+    BSTR m_text;
 };
 
 // COM on the current thread for the owner's lifetime; uninitialised only when the

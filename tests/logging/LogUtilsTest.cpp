@@ -82,7 +82,7 @@ TEST_F(RegistryReaders, DwordIsStoredOnlyFromADwordValue)
 {
     SetDword(L"Number", 0x1234);
     SetText(L"Text", REG_SZ, L"17");
-    DWORD value = 7;
+    std::uint32_t value = 7;
     EXPECT_TRUE(OVLogging::ReadRegDword(m_key.Get(), L"Number", &value));
     EXPECT_EQ(value, 0x1234u);
 

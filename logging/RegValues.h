@@ -1,0 +1,38 @@
+#pragma once
+// The contents of the "RegValues" block: what the registry refresh builds and every line of
+// every module of the library uses.
+#include "LogRecords.h"
+#include "SharedMemBlock.h"
+
+#include <windows.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace OVLogging
+{
+
+class CRegValues : public CSharedMemBlockBase
+{
+public:
+    // How the block's first module makes these contents and its last destroys them.
+    static const CSharedContentsKind Kind;
+
+    CRegValues() = default;
+    ~CRegValues();
+    CRegValues(const CRegValues&) = delete;
+    CRegValues& operator=(const CRegValues&) = delete;
+
+    // Indentation of the lines of modules whose own settings have no log-file record.
+    std::wstring DefaultIndentation;
+    // GetTickCount of the last registry poll, shared by all modules of the block.
+    DWORD LastPollTick = 0;
+    // Keyed by the lower-case source-file name, compared exactly.
+    std::map<std::wstring, std::unique_ptr<CLogSettings>> SourceFileSettings;
+    // Every log-file record created in the process, in order of creation.
+    std::vector<std::unique_ptr<CLogFile>> LogFiles;
+};
+
+} // namespace OVLogging
