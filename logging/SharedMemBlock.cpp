@@ -43,13 +43,16 @@ bool CSharedMemBlock::WaitForMutex()
 CSharedMemBlockBase* CSharedMemBlock::Open(const wchar_t* namePart, const CSharedContentsKind& kind)
 {
     const std::wstring base = GetSharedObjectName(namePart);
+    const std::wstring mutexName = base + L"Lock";
+    const std::wstring mappingName = base + L"MappedFile";
     if (!Mutex.IsValid())
-        Mutex.Reset(CreateMutexW(nullptr, FALSE, (base + L"Lock").c_str()));
+        Mutex.Reset(CreateMutexW(nullptr, FALSE, mutexName.c_str()));
+    // Nothing from here to the release may throw: the mutex would stay held.
     if (!WaitForMutex())
         return nullptr;
 
     Mapping.Reset(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
-                                     sizeof(CSharedBlockRecord), (base + L"MappedFile").c_str()));
+                                     sizeof(CSharedBlockRecord), mappingName.c_str()));
     if (Mapping.IsValid())
         View = static_cast<CSharedBlockRecord*>(
             MapViewOfFile(Mapping.Get(), FILE_MAP_ALL_ACCESS, 0, 0, sizeof(CSharedBlockRecord)));
