@@ -73,15 +73,16 @@ private:
     HKEY m_key = nullptr;
 };
 
-// Memory from LocalAlloc, for example a FormatMessageW text.
-template <class T> class CUniqueLocal
+// A block from LocalAlloc or GlobalAlloc (both handle kinds are plain pointers for fixed
+// blocks), freed by the matching function.
+template <class T, HANDLE(WINAPI* Free)(HANDLE)> class CUniqueMemory
 {
 public:
-    CUniqueLocal() = default;
-    explicit CUniqueLocal(T* memory) : m_memory(memory) {}
-    ~CUniqueLocal() { Reset(); }
-    CUniqueLocal(const CUniqueLocal&) = delete;
-    CUniqueLocal& operator=(const CUniqueLocal&) = delete;
+    CUniqueMemory() = default;
+    explicit CUniqueMemory(T* memory) : m_memory(memory) {}
+    ~CUniqueMemory() { Reset(); }
+    CUniqueMemory(const CUniqueMemory&) = delete;
+    CUniqueMemory& operator=(const CUniqueMemory&) = delete;
 
     T* Get() const { return m_memory; }
     T** Put()
@@ -92,13 +93,19 @@ public:
     void Reset(T* memory = nullptr)
     {
         if (m_memory != nullptr)
-            LocalFree(m_memory);
+            Free(m_memory);
         m_memory = memory;
     }
 
 private:
     T* m_memory = nullptr;
 };
+
+// Memory from LocalAlloc, for example a FormatMessageW text or a CommandLineToArgvW block.
+template <class T> using CUniqueLocal = CUniqueMemory<T, LocalFree>;
+
+// A fixed block from GlobalAlloc.
+template <class T> using CUniqueGlobal = CUniqueMemory<T, GlobalFree>;
 
 // A COM interface pointer that holds one reference.
 template <class T> class CUniqueComPtr
