@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <cstdarg>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -15,6 +16,8 @@
 
 namespace OVLogging
 {
+
+class CLogFunction;
 
 // Supplies the error text of a code; returns non-zero when it wrote a text.
 using ErrorTextFunction = INT_PTR (*)(std::uint32_t code, wchar_t* buffer, std::uint32_t capacity);
@@ -75,6 +78,20 @@ public:
     // "[Err: 0x%08X] " and the callback's or the system's text for the code.
     void FormatErrorText(std::uint32_t code, ErrorTextFunction callback, std::wstring& text);
 
+    // The line entries of the function scopes. Each holds the critical section for the whole
+    // line, looks the settings up and releases the "RegValues" mutex when the line is done; no
+    // exception and no fault of the line leaves them.
+    void LogSimpleString(CLogFunction* scope, std::uint32_t category, const wchar_t* text,
+                         bool final);
+    void LogFormattedString(CLogFunction* scope, std::uint32_t category, const wchar_t* format,
+                            va_list arguments);
+    // A non-final text of a scope waits in its accumulator for the scope's next final text.
+    void InternalLogSimpleString(CLogSettings* settings, CLogFunction* scope,
+                                 std::uint32_t category, const wchar_t* text, bool final);
+    void InternalLogFormattedString(CLogSettings* settings, CLogFunction* scope,
+                                    std::uint32_t category, const wchar_t* format,
+                                    va_list arguments);
+
     // Selects the module's registry sub-key; not lower-cased.
     std::wstring Name;
     // The host executable's file name with extension.
@@ -103,6 +120,13 @@ public:
     DWORD CallerLastError = 0;
 
 private:
+    template <class LineWriter>
+    void RunModuleLine(const CLogFunction* scope, std::uint32_t category, LineWriter writeLine);
+    // The steps of a line that run inside the structured-exception guard.
+    void WriteSimpleLine(CLogSettings& settings, CLogFunction* scope, std::uint32_t category,
+                         const wchar_t* text, bool final);
+    void EmitErrorText(CLogSettings& settings, std::uint32_t resultCode);
+
     void MakeUniqueLogFile(CLogSettings& settings);
     void CreatePreparedLogFile(CLogSettings& settings);
     void WalkProcessModules();
