@@ -1,5 +1,9 @@
 #pragma once
-// Function-scope log objects.
+// Function-scope log objects: the entry line when a logged function starts, message lines while
+// it runs, the exit line when it is left, normally or by an exception.
+#include <windows.h>
+
+#include <cstdarg>
 #include <cstdint>
 #include <string>
 
@@ -9,8 +13,21 @@ namespace OVLogging
 class CLogModule;
 class CLogSourceFile;
 
-// The function-scope log object: what a function's lines are made of, as the line-logging
-// core reads and changes it.
+// Saves the thread's last-error code and sets it back, so logging never changes the code that
+// the logged function sees.
+class CLastErrorRestore
+{
+public:
+    CLastErrorRestore() : SavedError(GetLastError()) {}
+    virtual ~CLastErrorRestore() { SetLastError(SavedError); }
+    CLastErrorRestore(const CLastErrorRestore&) = delete;
+    CLastErrorRestore& operator=(const CLastErrorRestore&) = delete;
+
+    DWORD SavedError;
+};
+
+// A logged function's local log object. Its constructor writes the entry line and its
+// destructor the exit line; the core (the module's line entries) reads and changes its fields.
 class CLogFunction
 {
 public:
@@ -20,9 +37,23 @@ public:
         StateUnhandledException = 1,
     };
 
-    virtual ~CLogFunction() = default;
+    CLogFunction(CLogModule* module, CLogSourceFile* sourceFile, const wchar_t* functionName,
+                 int line, int initialResultCode, bool unhandledException);
+    virtual ~CLogFunction();
     CLogFunction(const CLogFunction&) = delete;
     CLogFunction& operator=(const CLogFunction&) = delete;
+
+    void LogEntry(CLogModule* module, CLogSourceFile* sourceFile, const wchar_t* functionName,
+                  int line, int initialResultCode, bool unhandledException,
+                  const wchar_t* parameterFormat, ...);
+    void LogEntryV(CLogModule* module, CLogSourceFile* sourceFile, const wchar_t* functionName,
+                   int line, int initialResultCode, bool unhandledException,
+                   const wchar_t* parameterFormat, va_list arguments);
+
+    // A text that is not final waits for the next final text of this scope.
+    void LogSimpleString(std::uint32_t category, int line, const wchar_t* text, bool final);
+    // The message lines of the logged function.
+    void LogFormattedString(std::uint32_t category, int line, const wchar_t* format, ...);
 
     // The text to write; with split, the name is cut to its last two "::" parts and the class
     // and method names are set.
@@ -43,7 +74,30 @@ public:
     std::wstring MethodName;
 
 protected:
+    // For a derived scope that writes its own entry line.
     CLogFunction() = default;
+};
+
+template <class T> class CLogFunctionT;
+
+// A scope for a function that returns an int: its entry line shows the parameters, and a
+// "Return: %d" line precedes its exit line.
+template <> class CLogFunctionT<int> : public CLogFunction
+{
+public:
+    using ReturnValueLoggerFunction = void (*)(CLogFunction* scope, int value);
+
+    CLogFunctionT(ReturnValueLoggerFunction returnValueLogger, CLogModule* module,
+                  CLogSourceFile* sourceFile, const wchar_t* functionName, int line,
+                  int initialResultCode, bool unhandledException, const wchar_t* parameterFormat,
+                  ...);
+    ~CLogFunctionT() override;
+
+    // Logs the value and makes it the scope's result code.
+    static void LogReturnValue(CLogFunction* scope, int value);
+
+    int ReturnValue = 0;
+    ReturnValueLoggerFunction ReturnValueLogger = nullptr;
 };
 
 } // namespace OVLogging
