@@ -8,8 +8,7 @@
 namespace
 {
 
-// Registry values are read again after this many seconds unless the registry says otherwise.
-constexpr std::uint32_t DefaultPollSeconds = 30;
+constexpr std::uint32_t DefaultPollSeconds = OVLogging::CLogModule::DefaultPollSeconds;
 constexpr const wchar_t* BuildDate = L"" __DATE__;
 constexpr const wchar_t* BuildTime = L"" __TIME__;
 
