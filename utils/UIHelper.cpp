@@ -125,7 +125,8 @@ void ReadTestSwitches(OVWinApi::IRegistryApi& registry, bool& on, bool& usePseud
 
 void CUIHelper::GetUIFlags(bool& on, bool& usePseudoStrings, LANGID& languageId)
 {
-    // LOG SCOPE: CLogFunction "OVUtils::CUIHelper::GetUIFlags", line 128.
+    // Function-scope log object: g_UtilsLogModule, this file's source-file object,
+    // "OVUtils::CUIHelper::GetUIFlags", line 128 (entry and exit lines only).
     on = false;
     usePseudoStrings = false;
     ReadTestSwitches(s_RegistryApi, on, usePseudoStrings, languageId);
