@@ -15,7 +15,7 @@ const wchar_t kMessageNamePrefix[] = L"WM_ZV_SHUTDOWN_MESSAGE_";
 UINT CShutdownHelper::GetWmShutdownMessage(std::wstring modelName)
 {
     // Return-value log object (OVLogging::CLogFunctionT<int>, logger LogReturnValue):
-    // g_UtilsLogModule, this file's source-file object,
+    // g_UtilsLogModule, g_ShutdownHelperLogSourceFile,
     // "OVUtils::CShutdownHelper::GetWmShutdownMessage", line 42, initial result 0, parameters
     // "GetWmShutdownMessage(%s)" with modelName.
 

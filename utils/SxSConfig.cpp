@@ -31,7 +31,7 @@ const std::wstring& CSxSConfig::GetModelName()
 
 IIniFile& CSxSConfig::_GetIniFile()
 {
-    // Function-scope log object: g_UtilsLogModule, this file's source-file object,
+    // Function-scope log object: g_UtilsLogModule, g_SxSConfigLogSourceFile,
     // "OVUtils::CSxSConfig::_GetIniFile", line 184 (entry and exit lines only).
 
     // Without a root this is the bare name, which the profile functions look for in the

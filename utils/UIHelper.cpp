@@ -125,7 +125,7 @@ void ReadTestSwitches(OVWinApi::IRegistryApi& registry, bool& on, bool& usePseud
 
 void CUIHelper::GetUIFlags(bool& on, bool& usePseudoStrings, LANGID& languageId)
 {
-    // Function-scope log object: g_UtilsLogModule, this file's source-file object,
+    // Function-scope log object: g_UtilsLogModule, g_UIHelperLogSourceFile,
     // "OVUtils::CUIHelper::GetUIFlags", line 128 (entry and exit lines only).
     on = false;
     usePseudoStrings = false;
