@@ -37,3 +37,15 @@ function(zv_add_probe name)
     target_link_libraries(${name} PRIVATE ${arg_LIBS})
     target_link_options(${name} PRIVATE -municode)
 endfunction()
+
+# zv_add_locale_run(TARGET FILTER LOCALE [LOCKS ...]): the cases of FILTER once more in a Wine
+# process whose locale and user-interface language follow LC_ALL=LOCALE.UTF-8.
+function(zv_add_locale_run target filter locale)
+    cmake_parse_arguments(arg "" "" "LOCKS" ${ARGN})
+    set(name "${filter}.${locale}")
+    add_test(NAME ${name} COMMAND ${target} --gtest_filter=${filter})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 120 ENVIRONMENT "LC_ALL=${locale}.UTF-8")
+    if(arg_LOCKS)
+        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${arg_LOCKS}")
+    endif()
+endfunction()
