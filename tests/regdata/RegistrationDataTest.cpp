@@ -72,9 +72,10 @@ TEST(RegistrationRecord, DefaultBuiltRecordIsEmpty)
 
 TEST(RegistrationRecord, AssignmentCopiesEveryFieldAndTheSwitches)
 {
-    // This process runs with at least a --gtest_filter switch.
     CRegistrationData source{OVUtils::CCommandLine()};
-    ASSERT_FALSE(source.GetSwitches().empty());
+    // Under ctest this process runs with a --gtest_filter switch, which gives it one to copy.
+    if (source.GetSwitches().empty())
+        GTEST_SKIP() << "this process was started without switches";
     std::wstring* strings[] = {&source.m_url,
                                &source.m_baseUrl,
                                &source.m_model,
