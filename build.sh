@@ -29,11 +29,10 @@ install_missing() {
 }
 
 configure_and_build() {
-    if [ ! -f "$build/build.ninja" ]; then
-        log "configuring"
-        cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-            -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" >/dev/null
-    fi
+    # Configured every time: subsystem and test folders are picked up by their presence.
+    log "configuring"
+    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" >/dev/null
     log "building"
     cmake --build "$build"
 }

@@ -15,7 +15,11 @@ public:
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
     HANDLE Get() const { return m_handle; }
-    HANDLE* Out() { Reset(); return &m_handle; }
+    HANDLE* Out()
+    {
+        Reset();
+        return &m_handle;
+    }
     void Reset()
     {
         if (m_handle != nullptr && m_handle != INVALID_HANDLE_VALUE)
@@ -82,7 +86,10 @@ std::wstring ProgramFolder()
     return folder.substr(0, folder.find_last_of(L'\\') + 1);
 }
 
-std::wstring BesideProgram(const std::wstring& fileName) { return ProgramFolder() + fileName; }
+std::wstring BesideProgram(const std::wstring& fileName)
+{
+    return ProgramFolder() + fileName;
+}
 
 void WriteOutput(const std::wstring& text)
 {
@@ -108,7 +115,8 @@ std::wstring FromUtf8(const std::string& text)
 {
     if (text.empty())
         return {};
-    int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    int size =
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
     std::wstring wide(size, L'\0');
     MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
     return wide;
@@ -138,7 +146,10 @@ TempFolder::TempFolder()
     }
 }
 
-TempFolder::~TempFolder() { DeleteFolderTree(m_path); }
+TempFolder::~TempFolder()
+{
+    DeleteFolderTree(m_path);
+}
 
 void DeleteFolderTree(const std::wstring& folder)
 {
