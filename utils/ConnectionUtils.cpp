@@ -38,7 +38,7 @@ std::wstring ConnectionStateText(DWORD state)
 
 bool CConnectionUtils::IsConnectionLive(DWORD& state)
 {
-    // Function-scope log object: g_UtilsLogModule, this file's source-file object,
+    // Function-scope log object: g_UtilsLogModule, g_ConnectionUtilsLogSourceFile,
     // "OVUtils::CConnectionUtils::IsConnectionLive", line 59.
     state = 0;
     const bool connected = InternetGetConnectedState(&state, 0) != FALSE;
