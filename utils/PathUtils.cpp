@@ -62,7 +62,7 @@ std::wstring CPathUtils::Combine(const std::wstring& first, const std::wstring& 
 
 std::wstring CPathUtils::StripFilename(const std::wstring& path)
 {
-    // Function-scope log object: g_UtilsLogModule, this file's source-file object,
+    // Function-scope log object: g_UtilsLogModule, g_PathUtilsLogSourceFile,
     // "OVUtils::CPathUtils::StripFilename", line 163 (entry and exit lines only).
     if (path.empty())
         return std::wstring();
@@ -71,7 +71,7 @@ std::wstring CPathUtils::StripFilename(const std::wstring& path)
 
 std::wstring CPathUtils::GetPathOfExecutable()
 {
-    // Function-scope log object: g_UtilsLogModule, this file's source-file object,
+    // Function-scope log object: g_UtilsLogModule, g_PathUtilsLogSourceFile,
     // "OVUtils::CPathUtils::GetPathOfExecutable", line 263.
     // One unit more than the buffer: a path cut at the buffer's end is still terminated.
     wchar_t path[ModulePathBufferLength + 1] = {};
