@@ -5,11 +5,13 @@
 // the last of them, g_LogModule, is destroyed and takes the blocks' contents with it.
 #include "LibraryLogObjects.h"
 
+#include "BuildStamp.h"
+
 namespace
 {
 
-// Registry values are read again after this many seconds unless the registry says otherwise.
-constexpr std::uint32_t DefaultPollSeconds = 30;
+constexpr std::uint32_t DefaultPollSeconds = OVLogging::CLogModule::DefaultPollSeconds;
+// The library's own stamp; the utility library brings its own.
 constexpr const wchar_t* BuildDate = L"" __DATE__;
 constexpr const wchar_t* BuildTime = L"" __TIME__;
 
@@ -22,7 +24,8 @@ OVLogging::CLogSourceFile g_ConnectionUtilsLogSourceFile(L".\\ConnectionUtils.cp
 OVLogging::CLogSourceFile g_UIHelperLogSourceFile(L".\\UIHelper.cpp");
 OVLogging::CLogSourceFile g_ShutdownHelperLogSourceFile(L".\\ShutdownHelper.cpp");
 OVLogging::CLogSourceFile g_SxSConfigLogSourceFile(L".\\SxSConfig.cpp");
-OVLogging::CLogModule g_UtilsLogModule("Utils", BuildDate, BuildTime, nullptr, DefaultPollSeconds);
+OVLogging::CLogModule g_UtilsLogModule("Utils", OVUtils::g_UtilsBuildDate,
+                                       OVUtils::g_UtilsBuildTime, nullptr, DefaultPollSeconds);
 OVLogging::CLogSourceFile g_StringUtilsLogSourceFile(L".\\StringUtils.cpp");
 OVLogging::CLogSourceFile g_PathUtilsLogSourceFile(L".\\PathUtils.cpp");
 OVLogging::CLogModule g_ExtraLogModule("", BuildDate, BuildTime, nullptr, DefaultPollSeconds);

@@ -23,6 +23,8 @@ class CLogModule
 {
 public:
     static constexpr std::size_t ScratchLength = 260;
+    // Registry settings are read again after this long unless the registry says otherwise.
+    static constexpr std::uint32_t DefaultPollSeconds = 30;
 
     // An empty name stands for the library's own file name without extension.
     CLogModule(const char* name, const wchar_t* buildDate, const wchar_t* buildTime,
@@ -33,6 +35,13 @@ public:
 
     // Clears the module record before a refresh reads the keys; NeedsOpen keeps its value.
     virtual void ResetSettings();
+
+    // True when a line of the category may be written. The settings that apply are stored
+    // through the out pointer in every case (null when none). When the "RegValues" lock was
+    // taken it stays held: the caller releases it when the line is finished.
+    bool IsEnabled(const wchar_t* sourceFileName, std::uint32_t category, CLogSettings** settings);
+    // Re-reads the registry when the settings need opening or the poll interval has passed.
+    void RefreshSettings(CRegValues& contents);
 
     // The shared contents, or null while the block is not attached.
     CRegValues* RegValues() const;
@@ -64,6 +73,11 @@ public:
     std::list<std::wstring> QueuedLines;
 
 private:
+    // The executable key, and the module key (the executable key itself for a module named
+    // like the executable).
+    std::wstring ExecutableKeyPath() const;
+    std::wstring ModuleKeyPath() const;
+    void ReadKeys(CRegValues& contents, HKEY root);
     void Build(const std::wstring& name, const wchar_t* buildDate, const wchar_t* buildTime,
                std::uint32_t pollSeconds);
 };

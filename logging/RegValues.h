@@ -25,6 +25,20 @@ public:
     CRegValues(const CRegValues&) = delete;
     CRegValues& operator=(const CRegValues&) = delete;
 
+    // The source file's record when the map has the name, else the module record.
+    void GetSettings(const wchar_t* sourceFileName, CLogSettings* moduleRecord,
+                     CLogSettings** out) const;
+    // Reads the four log values of one key into the target; a key without a log file of its
+    // own falls back to the base's.
+    void ReadSettings(HKEY key, const CLogSettings* base, CLogSettings* target);
+    // Creates or re-reads the records of the module key's sub-keys, one per source file.
+    void ReadSourceFileSettings(const std::wstring& moduleKeyPath, HKEY moduleKey,
+                                const CLogSettings& moduleRecord);
+    // The record of a configured log-file name, created when new; null for no name.
+    CLogFile* GetLogFile(const wchar_t* name);
+    // The record configured with this name or now writing to this path, or null.
+    CLogFile* FindLogFile(const wchar_t* lowerPath) const;
+
     // Indentation of the lines of modules whose own settings have no log-file record.
     std::wstring DefaultIndentation;
     // GetTickCount of the last registry poll, shared by all modules of the block.
