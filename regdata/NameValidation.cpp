@@ -1,5 +1,7 @@
 #include "NameValidation.h"
 
+#include "AsciiCase.h"
+
 #include <algorithm>
 #include <cwchar>
 #include <iterator>
@@ -25,18 +27,13 @@ bool HoldsForbiddenCharacter(const std::wstring& text)
     return std::any_of(text.begin(), text.end(), IsForbiddenCharacter);
 }
 
-wchar_t ToUpperAscii(wchar_t c)
-{
-    return (c >= L'a' && c <= L'z') ? c - L'a' + L'A' : c;
-}
-
 // Windows opens the device for such a base name whatever extension follows, and ignores blanks
 // before the extension.
 bool IsDeviceName(const std::wstring& name)
 {
     std::wstring base = name.substr(0, name.find(L'.'));
     base.erase(base.find_last_not_of(L' ') + 1);
-    std::transform(base.begin(), base.end(), base.begin(), ToUpperAscii);
+    base = ToUpperAscii(base);
 
     static const wchar_t* const kDevices[] = {L"CON", L"PRN", L"AUX", L"NUL"};
     if (std::find_if(std::begin(kDevices), std::end(kDevices),

@@ -1,5 +1,6 @@
 #include "TaskScheduler.h"
 
+#include "AsciiCase.h"
 #include "NameValidation.h"
 
 #include <windows.h>
@@ -7,7 +8,6 @@
 #include <lm.h>
 #include <mstask.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cwchar>
 #include <vector>
@@ -95,20 +95,12 @@ void StripTaskFileExtension(std::wstring& name)
         name.resize(name.size() - length);
 }
 
-void LowerAscii(std::wstring& text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](wchar_t c) { return (c >= L'A' && c <= L'Z') ? c - L'A' + L'a' : c; });
-}
-
 bool ParametersContain(ITask* task, const std::wstring& lowerText)
 {
     CoTaskMemString parameters;
     if (FAILED(task->GetParameters(parameters.Put())) || parameters.Get() == nullptr)
         return false;
-    std::wstring lowerParameters = parameters.Get();
-    LowerAscii(lowerParameters);
-    return lowerParameters.find(lowerText) != std::wstring::npos;
+    return ToLowerAscii(parameters.Get()).find(lowerText) != std::wstring::npos;
 }
 
 // The user of the calling process's token: the account in whose name the task runs.
@@ -225,7 +217,7 @@ int CTaskScheduler::DeleteMatchingTasks(std::wstring nameText, std::wstring para
     CUniqueComPtr<IEnumWorkItems> workItems;
     if (FAILED(scheduler->Enum(workItems.Put())))
         return kOwnFailure;
-    LowerAscii(parameterText);
+    parameterText = ToLowerAscii(parameterText);
 
     for (;;)
     {
