@@ -87,7 +87,13 @@ run_tests() {
     total=$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$out" | tail -n 1)
     failed=$(sed -n 's/.* \([0-9]*\) tests failed out of.*/\1/p' "$out" | tail -n 1)
     [ -n "$total" ] || { echo "0 passed, 1 failed"; echo "no test summary from ctest" >&2; return 1; }
-    echo "$((total - failed)) passed, $failed failed"
+    local skipped
+    skipped=$(grep -c '(Skipped)$' "$out" || true)
+    if [ "$skipped" -gt 0 ]; then
+        echo "$((total - failed - skipped)) passed, $failed failed, $skipped skipped"
+    else
+        echo "$((total - failed)) passed, $failed failed"
+    fi
     [ "$rc" -eq 0 ] && [ "$failed" -eq 0 ] && [ "$total" -gt 0 ]
 }
 

@@ -65,4 +65,9 @@ private:
     void GetCountryFromLocale();
     void AppendProductName();
     void AppendSerialNumber();
+    void ReadLanguageFromLocale();
+    // On a first build the switch's value, kept in the field when present; on a rebuild the field.
+    std::wstring TakeSwitchValue(const OVUtils::wstring_nocase& name, std::wstring& field);
+    // Appends the key and its value, escaped so that the value cannot change the query.
+    void AppendKey(const wchar_t* key, const std::wstring& value);
 };

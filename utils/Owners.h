@@ -73,9 +73,9 @@ private:
     HKEY m_key = nullptr;
 };
 
-// A block from LocalAlloc or GlobalAlloc (both handle kinds are plain pointers for fixed
-// blocks), freed by the matching function.
-template <class T, HANDLE(WINAPI* Free)(HANDLE)> class CUniqueMemory
+// A block that one free function gives back: LocalAlloc's or GlobalAlloc's (both handle kinds
+// are plain pointers for fixed blocks), or the COM task allocator's.
+template <class T, auto Free> class CUniqueMemory
 {
 public:
     CUniqueMemory() = default;
@@ -107,6 +107,9 @@ template <class T> using CUniqueLocal = CUniqueMemory<T, LocalFree>;
 // A fixed block from GlobalAlloc.
 template <class T> using CUniqueGlobal = CUniqueMemory<T, GlobalFree>;
 
+// Memory that a COM method hands to its caller, such as a text or an array of names.
+template <class T> using CUniqueCoTaskMem = CUniqueMemory<T, CoTaskMemFree>;
+
 // A COM interface pointer that holds one reference.
 template <class T> class CUniqueComPtr
 {
@@ -127,11 +130,13 @@ public:
     T* Get() const { return m_pointer; }
     T* operator->() const { return m_pointer; }
     explicit operator bool() const { return m_pointer != nullptr; }
-    void** PutVoid()
+    // For out parameters that hand over a new reference; releases what was held.
+    T** Put()
     {
         Reset();
-        return reinterpret_cast<void**>(&m_pointer);
+        return &m_pointer;
     }
+    void** PutVoid() { return reinterpret_cast<void**>(Put()); }
     T* Detach() { return std::exchange(m_pointer, nullptr); }
     void Reset(T* pointer = nullptr)
     {

@@ -5,10 +5,11 @@
 namespace ZvTest
 {
 
-RegistrationProbeFolder::RegistrationProbeFolder(const std::wstring& probeName)
+RegistrationProbeFolder::RegistrationProbeFolder(const std::wstring& probeName,
+                                                 const std::wstring& builtProbeName)
     : m_probeName(probeName)
 {
-    EXPECT_TRUE(CopyFileTo(BesideProgram(L"regprobe.exe"), ProbePath()));
+    EXPECT_TRUE(CopyFileTo(BesideProgram(builtProbeName), ProbePath()));
 }
 
 bool RegistrationProbeFolder::AddCopy(const std::wstring& builtFileName,

@@ -13,8 +13,9 @@ using ProbeReport = std::map<std::wstring, std::wstring>;
 class RegistrationProbeFolder
 {
 public:
-    // Copies the probe into a fresh folder under the given file name.
-    explicit RegistrationProbeFolder(const std::wstring& probeName = L"regprobe.exe");
+    // Copies a probe built beside the test program into a fresh folder under the given file name.
+    explicit RegistrationProbeFolder(const std::wstring& probeName = L"regprobe.exe",
+                                     const std::wstring& builtProbeName = L"regprobe.exe");
 
     // Copies a file built beside the test program into the folder under another name.
     bool AddCopy(const std::wstring& builtFileName, const std::wstring& nameInFolder);

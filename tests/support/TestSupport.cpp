@@ -31,14 +31,37 @@ private:
     HANDLE m_handle;
 };
 
-std::string ReadAll(HANDLE pipe)
+// Reads whatever the pipe holds now, without waiting for more.
+void ReadAvailable(HANDLE pipe, std::string& data)
 {
-    std::string data;
     char buffer[4096];
-    DWORD read = 0;
-    while (ReadFile(pipe, buffer, sizeof buffer, &read, nullptr) && read > 0)
+    DWORD available = 0;
+    while (PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr) && available > 0)
+    {
+        DWORD read = 0;
+        if (!ReadFile(pipe, buffer, sizeof buffer, &read, nullptr) || read == 0)
+            return;
         data.append(buffer, read);
-    return data;
+    }
+}
+
+// Collects the output until the process ends. It does not wait for the pipe's end: a process
+// that the program started (Wine's desktop process, for one) may hold the pipe open for good.
+bool CollectOutput(HANDLE process, HANDLE pipe, DWORD timeoutMs, std::string& data)
+{
+    const DWORD pollMs = 5;
+    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+    for (;;)
+    {
+        ReadAvailable(pipe, data);
+        if (WaitForSingleObject(process, pollMs) == WAIT_OBJECT_0)
+        {
+            ReadAvailable(pipe, data);
+            return true;
+        }
+        if (GetTickCount64() >= deadline)
+            return false;
+    }
 }
 
 } // namespace
@@ -70,8 +93,9 @@ ProcessResult RunProcess(const std::wstring& application, const std::wstring& co
     Handle processHandle(process.hProcess), threadHandle(process.hThread);
     writeEnd.Reset();
 
-    result.output = FromUtf8(ReadAll(readEnd.Get()));
-    result.finished = WaitForSingleObject(processHandle.Get(), timeoutMs) == WAIT_OBJECT_0;
+    std::string output;
+    result.finished = CollectOutput(processHandle.Get(), readEnd.Get(), timeoutMs, output);
+    result.output = FromUtf8(output);
     if (!result.finished)
         TerminateProcess(processHandle.Get(), 99);
     GetExitCodeProcess(processHandle.Get(), &result.exitCode);
