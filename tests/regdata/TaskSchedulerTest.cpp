@@ -231,6 +231,8 @@ TEST_P(DeleteMatchingTasksTest, DeletesOnlyTheModelsReminderTasks)
     CreateTriggeredTask(L"zvquorel_1", L"host.exe -model \"Model K9\" -safelaunch");
     CreateTriggeredTask(L"ZVQUOREL_2", L"host.exe -model \"Model K7\" -safelaunch");
     CreateTriggeredTask(L"other_3", L"host.exe -model \"Model K7\" -safelaunch");
+    // Without parameters: only the empty parameter text is contained in them.
+    CreateTriggeredTask(L"zvquorel_none", L"");
     // The enumeration gives the file's own letter case of the extension.
     std::wstring folder = ZvTest::TaskFolder();
     ASSERT_TRUE(MoveFileW((folder + L"zvquorel_XYZ789.job").c_str(),
@@ -243,13 +245,15 @@ TEST_P(DeleteMatchingTasksTest, DeletesOnlyTheModelsReminderTasks)
 
 INSTANTIATE_TEST_SUITE_P(
     Sweeps, DeleteMatchingTasksTest,
-    testing::Values(SweepCase{"Model", L"Model K7", {L"zvquorel_1", L"ZVQUOREL_2", L"other_3"}},
-                    SweepCase{"EmptyParameterText", L"", {L"ZVQUOREL_2", L"other_3"}},
-                    SweepCase{"PartOfAModelName", L"Model K", {L"ZVQUOREL_2", L"other_3"}},
-                    SweepCase{"OtherModel",
-                              L"Model K8",
-                              {L"zvquorel_ABC123", L"zvquorel_XYZ789", L"zvquorel_1", L"ZVQUOREL_2",
-                               L"other_3"}}),
+    testing::Values(
+        SweepCase{
+            "Model", L"Model K7", {L"zvquorel_1", L"ZVQUOREL_2", L"other_3", L"zvquorel_none"}},
+        SweepCase{"EmptyParameterText", L"", {L"ZVQUOREL_2", L"other_3"}},
+        SweepCase{"PartOfAModelName", L"Model K", {L"ZVQUOREL_2", L"other_3", L"zvquorel_none"}},
+        SweepCase{"OtherModel",
+                  L"Model K8",
+                  {L"zvquorel_ABC123", L"zvquorel_XYZ789", L"zvquorel_1", L"ZVQUOREL_2", L"other_3",
+                   L"zvquorel_none"}}),
     [](const testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TaskSchedulerTest, SweepOnAnEmptySchedulerAnswersZero)
