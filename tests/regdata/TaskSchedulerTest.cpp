@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <thread>
 
 namespace
 {
@@ -205,6 +206,36 @@ TEST_F(TaskSchedulerTest, OrdinaryNamesPass)
         EXPECT_EQ(0, m_scheduler.DeleteTask(name));
         EXPECT_FALSE(TaskFileExists(name));
     }
+}
+
+// What CoInitializeEx for the multithreaded apartment answers on a thread after the scheduler
+// object has come and gone there: S_OK when the thread had no COM left.
+HRESULT ApartmentLeftBehind(bool callerInitialised)
+{
+    HRESULT result = E_FAIL;
+    std::thread thread(
+        [&]
+        {
+            if (callerInitialised && FAILED(CoInitializeEx(nullptr, COINIT_MULTITHREADED)))
+                return;
+            {
+                CTaskScheduler scheduler;
+            }
+            result = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+            if (SUCCEEDED(result))
+                CoUninitialize();
+            if (callerInitialised)
+                CoUninitialize();
+        });
+    thread.join();
+    return result;
+}
+
+// The scheduler object takes away only the apartment it made itself.
+TEST(TaskSchedulerApartmentTest, UninitialisesComOnlyWhenItInitialisedIt)
+{
+    EXPECT_EQ(S_OK, ApartmentLeftBehind(false));
+    EXPECT_EQ(S_FALSE, ApartmentLeftBehind(true));
 }
 
 struct SweepCase
