@@ -238,6 +238,20 @@ TEST(TaskSchedulerApartmentTest, UninitialisesComOnlyWhenItInitialisedIt)
     EXPECT_EQ(S_FALSE, ApartmentLeftBehind(true));
 }
 
+// The scheduler service reads a task file just after it was saved and holds it meanwhile.
+bool RenameWhenFree(const std::wstring& from, const std::wstring& to)
+{
+    const int attempts = 100;
+    const DWORD pauseMs = 20;
+    for (int attempt = 0; attempt < attempts; ++attempt)
+    {
+        if (MoveFileW(from.c_str(), to.c_str()))
+            return true;
+        Sleep(pauseMs);
+    }
+    return false;
+}
+
 struct SweepCase
 {
     const char* name;
@@ -266,8 +280,7 @@ TEST_P(DeleteMatchingTasksTest, DeletesOnlyTheModelsReminderTasks)
     CreateTriggeredTask(L"zvquorel_none", L"");
     // The enumeration gives the file's own letter case of the extension.
     std::wstring folder = ZvTest::TaskFolder();
-    ASSERT_TRUE(MoveFileW((folder + L"zvquorel_XYZ789.job").c_str(),
-                          (folder + L"zvquorel_XYZ789.JOB").c_str()));
+    ASSERT_TRUE(RenameWhenFree(folder + L"zvquorel_XYZ789.job", folder + L"zvquorel_XYZ789.JOB"));
 
     EXPECT_EQ(0, m_scheduler.DeleteMatchingTasks(L"zvquorel", GetParam().parameterText));
 
