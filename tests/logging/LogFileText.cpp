@@ -1,0 +1,34 @@
+#include "LogFileText.h"
+
+#include "Owners.h"
+
+#include <windows.h>
+
+namespace ZvLoggingTest
+{
+
+std::wstring ReadLogFile(const std::wstring& path)
+{
+    OVUtils::CUniqueHandle file(CreateFileW(path.c_str(), GENERIC_READ,
+                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                            nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!file.IsValid())
+        return {};
+    const DWORD size = GetFileSize(file.Get(), nullptr);
+    std::wstring text(size / sizeof(wchar_t), L'\0');
+    DWORD read = 0;
+    if (size != 0 && !ReadFile(file.Get(), &text[0], size, &read, nullptr))
+        return {};
+    text.resize(read / sizeof(wchar_t));
+    return text;
+}
+
+long long FileSize(const std::wstring& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data))
+        return -1;
+    return (static_cast<long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+} // namespace ZvLoggingTest
