@@ -93,14 +93,16 @@ void CLogModule::RunModuleLine(const CLogFunction* scope, std::uint32_t category
 void CLogModule::LogSimpleString(CLogFunction* scope, std::uint32_t category, const wchar_t* text,
                                  bool final)
 {
-    RunModuleLine(scope, category, [&](CLogSettings* settings)
+    RunModuleLine(scope, category,
+                  [&](CLogSettings* settings)
                   { InternalLogSimpleString(settings, scope, category, text, final); });
 }
 
 void CLogModule::LogFormattedString(CLogFunction* scope, std::uint32_t category,
                                     const wchar_t* format, va_list arguments)
 {
-    RunModuleLine(scope, category, [&](CLogSettings* settings)
+    RunModuleLine(scope, category,
+                  [&](CLogSettings* settings)
                   { InternalLogFormattedString(settings, scope, category, format, arguments); });
 }
 
