@@ -76,16 +76,11 @@ std::wstring ExactPart(const Line& line)
 std::vector<std::wstring> ExactParts(const std::wstring& log)
 {
     std::vector<std::wstring> parts;
-    for (std::size_t start = 0; start < log.size();)
+    for (const std::wstring& line : ZvLoggingTest::Lines(log))
     {
-        std::size_t end = log.find(L"\r\n", start);
-        if (end == std::wstring::npos)
-            end = log.size();
-        const std::wstring line = log.substr(start, end - start);
         std::wsmatch match;
         parts.push_back(std::regex_match(line, match, VaryingColumns) ? match[2].str()
                                                                       : L"(no columns) " + line);
-        start = end + 2;
     }
     return parts;
 }
