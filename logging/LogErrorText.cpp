@@ -27,7 +27,15 @@ bool GetSystemErrorText(DWORD code, std::wstring& text)
 
 } // namespace
 
+// The logged function's own last error, saved when the line began: the logging's file calls
+// have changed the thread's since.
 void CLogModule::FormatErrorText(std::uint32_t code, ErrorTextFunction callback, std::wstring& text)
+{
+    FormatErrorText(code, callback, CallerLastError, text);
+}
+
+void CLogModule::FormatErrorText(std::uint32_t code, ErrorTextFunction callback, DWORD lastError,
+                                 std::wstring& text)
 {
     const std::size_t codeLength = FormatInto(Scratch, ScratchLength, L"[Err: 0x%08X] ", code);
     INT_PTR written = 0;
@@ -44,9 +52,6 @@ void CLogModule::FormatErrorText(std::uint32_t code, ErrorTextFunction callback,
     std::wstring systemText;
     if (GetSystemErrorText(code, systemText))
         text += systemText;
-    // The logged function's own last error, saved when the line began; the logging's file calls
-    // have changed the thread's since.
-    const DWORD lastError = CallerLastError;
     if (lastError == 0 || lastError == code || !GetSystemErrorText(lastError, systemText))
         return;
     FormatInto(Scratch, ScratchLength, L", [GLE: 0x%08X] ", static_cast<unsigned>(lastError));

@@ -237,8 +237,9 @@ void CLogModule::QueueLine(std::wstring&& entry)
 void CLogModule::ReportOpenFailure(const std::wstring& path, DWORD openError)
 {
     std::wstring errorText;
+    // The failed open left its own error as the thread's last one: there is no other to name.
     if (openError != 0)
-        FormatErrorText(openError, nullptr, errorText);
+        FormatErrorText(openError, nullptr, openError, errorText);
     OutputDebugStringW(L"Unable to open log file:\r\n<");
     OutputDebugStringW(path.c_str());
     OutputDebugStringW(L">\r\n");

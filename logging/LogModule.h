@@ -126,6 +126,9 @@ private:
     void WriteSimpleLine(CLogSettings& settings, CLogFunction* scope, std::uint32_t category,
                          const wchar_t* text, bool final);
     void EmitErrorText(CLogSettings& settings, std::uint32_t resultCode);
+    // The error text, naming lastError beside the code when it is another error.
+    void FormatErrorText(std::uint32_t code, ErrorTextFunction callback, DWORD lastError,
+                         std::wstring& text);
 
     void MakeUniqueLogFile(CLogSettings& settings);
     void CreatePreparedLogFile(CLogSettings& settings);

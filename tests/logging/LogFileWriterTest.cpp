@@ -202,6 +202,8 @@ TEST_F(FileWriter, LockedFileQueuesTheLineUntilTheNextLineGetsThrough)
 {
     m_module.PrepareLogFile(&m_settings);
     Line(0, L"first");
+    // The report names the open's error alone, whatever the logged function had left.
+    m_module.CallerLastError = ERROR_FILE_NOT_FOUND;
     DebugOutputCapture capture;
     {
         OVUtils::CUniqueHandle lock(
