@@ -292,28 +292,7 @@ Outcome GetIniFile()
     return outcome;
 }
 
-struct Case
-{
-    const char* name;
-    Outcome (*call)();
-};
-
-const Case Cases[] = {
-    {"IsConnectionLiveConnected", Connected},
-    {"IsConnectionLiveNotConnected", NotConnected},
-    {"StripFilename", StripFilename},
-    {"GetPathOfExecutable", GetPathOfExecutable},
-    {"GetUIFlags", GetUIFlags},
-    {"GetWmShutdownMessage", GetWmShutdownMessage},
-    {"GetIniFile", GetIniFile},
-};
-
-void PrintTo(const Case& item, std::ostream* out)
-{
-    *out << item.name;
-}
-
-class UtilsLogLines : public ZvLoggingTest::LineLogging, public testing::WithParamInterface<Case>
+class UtilsLogLines : public ZvLoggingTest::LineLogging
 {
 protected:
     void SetUp() override
@@ -327,6 +306,28 @@ protected:
             ZvLoggingTest::SetText(ModuleKey + L"\\" + name, L"LogFileName", LogPath(name));
     }
 
+    // The lines that each source file's log file holds, and the caller's last error afterwards.
+    void Check(const Outcome& outcome) const
+    {
+        EXPECT_EQ(outcome.lastError, outcome.expectedLastError) << "the caller's last error";
+        for (const wchar_t* name : SourceFileNames)
+        {
+            SCOPED_TRACE(testing::Message() << "log file of " << ZvTest::ToUtf8(name));
+            const auto expected = outcome.lines.find(name);
+            if (expected == outcome.lines.end())
+            {
+                EXPECT_EQ(ZvLoggingTest::FileSize(LogPath(name)), -1);
+                continue;
+            }
+            std::vector<std::wstring> exactParts;
+            for (const Line& line : expected->second)
+                exactParts.push_back(ExactPart(line));
+            EXPECT_EQ(ExactParts(ReadLogFile(LogPath(name))), exactParts);
+        }
+        EXPECT_EQ(ZvLoggingTest::FileSize(LogPath(ModuleLogName)), -1)
+            << "a line without its source file's settings";
+    }
+
     std::wstring LogPath(const std::wstring& name) const
     {
         return m_folder.Path() + name + L".log";
@@ -335,29 +336,39 @@ protected:
 
 // Each case runs in a process of its own, so every function starts with the library's
 // file-scope objects as loading left them.
-TEST_P(UtilsLogLines, WritesItsEntryMessageAndExitLines)
+TEST_F(UtilsLogLines, IsConnectionLiveConnected)
 {
-    const Outcome outcome = GetParam().call();
-    EXPECT_EQ(outcome.lastError, outcome.expectedLastError) << "the caller's last error";
-    for (const wchar_t* name : SourceFileNames)
-    {
-        SCOPED_TRACE(testing::Message() << "log file of " << ZvTest::ToUtf8(name));
-        const auto expected = outcome.lines.find(name);
-        if (expected == outcome.lines.end())
-        {
-            EXPECT_EQ(ZvLoggingTest::FileSize(LogPath(name)), -1);
-            continue;
-        }
-        std::vector<std::wstring> exactParts;
-        for (const Line& line : expected->second)
-            exactParts.push_back(ExactPart(line));
-        EXPECT_EQ(ExactParts(ReadLogFile(LogPath(name))), exactParts);
-    }
-    EXPECT_EQ(ZvLoggingTest::FileSize(LogPath(ModuleLogName)), -1)
-        << "a line without its source file's settings";
+    Check(Connected());
 }
 
-INSTANTIATE_TEST_SUITE_P(LoggedFunctions, UtilsLogLines, testing::ValuesIn(Cases),
-                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+TEST_F(UtilsLogLines, IsConnectionLiveNotConnected)
+{
+    Check(NotConnected());
+}
+
+TEST_F(UtilsLogLines, StripFilename)
+{
+    Check(StripFilename());
+}
+
+TEST_F(UtilsLogLines, GetPathOfExecutable)
+{
+    Check(GetPathOfExecutable());
+}
+
+TEST_F(UtilsLogLines, GetUIFlags)
+{
+    Check(GetUIFlags());
+}
+
+TEST_F(UtilsLogLines, GetWmShutdownMessage)
+{
+    Check(GetWmShutdownMessage());
+}
+
+TEST_F(UtilsLogLines, GetIniFile)
+{
+    Check(GetIniFile());
+}
 
 } // namespace
