@@ -1,5 +1,6 @@
 #include "RegValues.h"
 
+#include "LogBits.h"
 #include "LogUtils.h"
 #include "Owners.h"
 
@@ -15,8 +16,6 @@ namespace
 constexpr DWORD LogFileNameLength = MAX_PATH;
 // A source-file key's name, as long as RegEnumKeyExW is asked for.
 constexpr DWORD SourceFileKeyLength = MAX_PATH;
-// The level bits are always let through, so any line with a level passes the category mask.
-constexpr std::uint32_t LevelBits = 0xF;
 
 CSharedMemBlockBase* CreateRegValues()
 {
@@ -84,7 +83,8 @@ void CRegValues::ReadSettings(HKEY key, const CLogSettings* base, CLogSettings* 
         return;
     ReadRegDword(key, L"LogInfoDetailLevel", &target->LogInfoDetailLevel);
     ReadRegDword(key, L"LogCategories", &target->LogCategories);
-    target->LogCategories |= LevelBits;
+    // The level bits are always let through, so any line with a level passes the mask.
+    target->LogCategories |= Category::InfoLevelMask;
     ReadRegDword(key, L"LogOptions", &target->LogOptions);
 
     std::wstring name = target->GetLogFileName();

@@ -197,7 +197,10 @@ int CTaskScheduler::AddDailyTrigger(const wchar_t* taskName, unsigned short day,
     if (FAILED(result = trigger->SetTrigger(&daily)))
         return result;
     CUniqueComPtr<IPersistFile> file;
-    return SaveWorkItem(task.Get(), file);
+    if (FAILED(result = SaveWorkItem(task.Get(), file)))
+        return result;
+    // A success code other than S_OK would read as a failure of the wrapper's own.
+    return 0;
 }
 
 int CTaskScheduler::DeleteTask(const wchar_t* taskName)

@@ -184,6 +184,17 @@ TEST_F(LogSettingsTest, ModuleNamedLikeTheExecutableUsesTheExecutableKey)
     EXPECT_EQ(m_own->RegValues()->SourceFileSettings.count(L"utils"), 1u);
 }
 
+// The executable key stands in for the module key only when the names agree exactly, letter
+// case included, although the registry itself ignores case.
+TEST_F(LogSettingsTest, ModuleNamedLikeTheExecutableInAnotherCaseHasAKeyOfItsOwn)
+{
+    SetDword(ExeKey, L"LogCategories", 0x20);
+    SetDword(ExeKey + L"\\LOGGING_SETTINGS_TESTS", L"LogCategories", 0x40);
+    CLogModule upper("LOGGING_SETTINGS_TESTS", L"d", L"t", nullptr, 30);
+    EXPECT_EQ(Ask(upper, 0x40).settings->LogCategories, 0x4Fu);
+    EXPECT_EQ(Ask(*m_own, 0x20).settings->LogCategories, 0x2Fu);
+}
+
 TEST_F(LogSettingsTest, CreateKeysBitActsOnlyInTheRootKey)
 {
     SetDword(ExeKey, L"LogCategories", 0x1000000);

@@ -106,6 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
                  L"777"},
         CodeCase{"MediaCenterBeforeProfessional", L"Media Center Professional", L"501", true,
                  L"995", L"029"},
+        // Each keyword is asked before the next row's, where both rows have a code.
+        CodeCase{"HomeBeforeMediaCenter", L"Home Media Center", L"501", true, L"995", L"011"},
+        CodeCase{"ProfessionalBeforeUltimate", L"Ultimate Professional", L"601", true, L"995",
+                 L"061"},
+        CodeCase{"UltimateBeforeBusiness", L"Business Ultimate", L"600", true, L"995", L"050"},
+        CodeCase{"BusinessBeforeEnterprise", L"Enterprise Business", L"600", false, L"995", L"053"},
+        CodeCase{"EnterpriseBeforeStarter", L"Starter Enterprise", L"601", true, L"995", L"062"},
         // No keyword at all always gives the unknown code.
         CodeCase{"Version10", L"Microsoft  (build 19045), 64-bit", L"602", false, L"063", L"995"},
         CodeCase{"ServerStandard", L"Microsoft Windows Server 2008 Standard Edition", L"600", false,

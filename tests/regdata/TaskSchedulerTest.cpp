@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <thread>
 
 namespace
 {
@@ -207,6 +208,36 @@ TEST_F(TaskSchedulerTest, OrdinaryNamesPass)
     }
 }
 
+// What CoInitializeEx for the multithreaded apartment answers on a thread after the scheduler
+// object has come and gone there: S_OK when the thread had no COM left.
+HRESULT ApartmentLeftBehind(bool callerInitialised)
+{
+    HRESULT result = E_FAIL;
+    std::thread thread(
+        [&]
+        {
+            if (callerInitialised && FAILED(CoInitializeEx(nullptr, COINIT_MULTITHREADED)))
+                return;
+            {
+                CTaskScheduler scheduler;
+            }
+            result = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+            if (SUCCEEDED(result))
+                CoUninitialize();
+            if (callerInitialised)
+                CoUninitialize();
+        });
+    thread.join();
+    return result;
+}
+
+// The scheduler object takes away only the apartment it made itself.
+TEST(TaskSchedulerApartmentTest, UninitialisesComOnlyWhenItInitialisedIt)
+{
+    EXPECT_EQ(S_OK, ApartmentLeftBehind(false));
+    EXPECT_EQ(S_FALSE, ApartmentLeftBehind(true));
+}
+
 struct SweepCase
 {
     const char* name;
@@ -231,6 +262,8 @@ TEST_P(DeleteMatchingTasksTest, DeletesOnlyTheModelsReminderTasks)
     CreateTriggeredTask(L"zvquorel_1", L"host.exe -model \"Model K9\" -safelaunch");
     CreateTriggeredTask(L"ZVQUOREL_2", L"host.exe -model \"Model K7\" -safelaunch");
     CreateTriggeredTask(L"other_3", L"host.exe -model \"Model K7\" -safelaunch");
+    // Without parameters: only the empty parameter text is contained in them.
+    CreateTriggeredTask(L"zvquorel_none", L"");
     // The enumeration gives the file's own letter case of the extension.
     std::wstring folder = ZvTest::TaskFolder();
     ASSERT_TRUE(MoveFileW((folder + L"zvquorel_XYZ789.job").c_str(),
@@ -243,13 +276,15 @@ TEST_P(DeleteMatchingTasksTest, DeletesOnlyTheModelsReminderTasks)
 
 INSTANTIATE_TEST_SUITE_P(
     Sweeps, DeleteMatchingTasksTest,
-    testing::Values(SweepCase{"Model", L"Model K7", {L"zvquorel_1", L"ZVQUOREL_2", L"other_3"}},
-                    SweepCase{"EmptyParameterText", L"", {L"ZVQUOREL_2", L"other_3"}},
-                    SweepCase{"PartOfAModelName", L"Model K", {L"ZVQUOREL_2", L"other_3"}},
-                    SweepCase{"OtherModel",
-                              L"Model K8",
-                              {L"zvquorel_ABC123", L"zvquorel_XYZ789", L"zvquorel_1", L"ZVQUOREL_2",
-                               L"other_3"}}),
+    testing::Values(
+        SweepCase{
+            "Model", L"Model K7", {L"zvquorel_1", L"ZVQUOREL_2", L"other_3", L"zvquorel_none"}},
+        SweepCase{"EmptyParameterText", L"", {L"ZVQUOREL_2", L"other_3"}},
+        SweepCase{"PartOfAModelName", L"Model K", {L"ZVQUOREL_2", L"other_3", L"zvquorel_none"}},
+        SweepCase{"OtherModel",
+                  L"Model K8",
+                  {L"zvquorel_ABC123", L"zvquorel_XYZ789", L"zvquorel_1", L"ZVQUOREL_2", L"other_3",
+                   L"zvquorel_none"}}),
     [](const testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TaskSchedulerTest, SweepOnAnEmptySchedulerAnswersZero)
