@@ -23,16 +23,23 @@ function(zv_add_test_program name)
         add_dependencies(${name} ${arg_DEPENDS})
     endif()
     set(properties TIMEOUT 120)
-    if(arg_LOCKS)
-        list(JOIN arg_LOCKS "\\;" locks)
-        list(APPEND properties RESOURCE_LOCK "${locks}")
-    endif()
     if(arg_ENVIRONMENT)
         list(JOIN arg_ENVIRONMENT "\\;" environment)
         list(APPEND properties ENVIRONMENT "${environment}")
     endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         PROPERTIES ${properties})
+    if(arg_LOCKS)
+        # The discovery script passes a property's value on as one word, so a list of locks
+        # would lose all but its first: a script of ours gives every case the whole list, after
+        # the discovered cases are known by name.
+        set(locks_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_locks.cmake)
+        file(WRITE ${locks_script}
+            "foreach(test IN LISTS ${name}_TESTS)\n"
+            "    set_tests_properties(\"\${test}\" PROPERTIES RESOURCE_LOCK \"${arg_LOCKS}\")\n"
+            "endforeach()\n")
+        set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${locks_script})
+    endif()
 endfunction()
 
 # A small program that tests start with an exact command line.

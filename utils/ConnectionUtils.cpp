@@ -1,11 +1,22 @@
 #include "ConnectionUtils.h"
 
+#include "LibraryLogObjects.h"
+#include "LogBits.h"
+#include "LogFunction.h"
+
 #include <wininet.h>
+
+static OVLogging::CLogSourceFile& s_LogSourceFile = g_ConnectionUtilsLogSourceFile;
 
 namespace OVUtils
 {
 namespace
 {
+
+constexpr int ScopeLine = 59;
+constexpr int NotConnectedLine = 70;
+constexpr int ConnectedLine = 75;
+constexpr int StateLine = 109;
 
 struct ConnectionFlagName
 {
@@ -38,17 +49,29 @@ std::wstring ConnectionStateText(DWORD state)
 
 bool CConnectionUtils::IsConnectionLive(DWORD& state)
 {
-    // Function-scope log object: g_UtilsLogModule, g_ConnectionUtilsLogSourceFile,
-    // "OVUtils::CConnectionUtils::IsConnectionLive", line 59.
+    OVLogging::CLogFunction log(&g_UtilsLogModule, &s_LogSourceFile,
+                                L"OVUtils::CConnectionUtils::IsConnectionLive", ScopeLine, 0,
+                                false);
     state = 0;
     const bool connected = InternetGetConnectedState(&state, 0) != FALSE;
-    // Message line when not connected, with GetLastError() read before any other call:
-    // category 0x80, line 70, "IsConnectionLive - Internet does NOT look connected,
-    // ConnectionState = 0x%x, last error = %d" with state and that error.
-    // Message line when connected: category 0x10, line 75,
-    // "IsConnectionLive - Internet looks connected, ConnectionState = 0x%x" with state.
-    // Then in both cases: category 0x10, line 109, "IsConnectionLive - ConnectionState is: %s"
-    // with ConnectionStateText(state).
+    if (!connected)
+    {
+        // Read before anything else can touch it.
+        const DWORD lastError = GetLastError();
+        log.LogFormattedString(OVLogging::Category::Error, NotConnectedLine,
+                               L"IsConnectionLive - Internet does NOT look connected, "
+                               L"ConnectionState = 0x%x, last error = %d",
+                               state, lastError);
+    }
+    else
+    {
+        log.LogFormattedString(
+            OVLogging::Category::Information, ConnectedLine,
+            L"IsConnectionLive - Internet looks connected, ConnectionState = 0x%x", state);
+    }
+    log.LogFormattedString(OVLogging::Category::Information, StateLine,
+                           L"IsConnectionLive - ConnectionState is: %s",
+                           ConnectionStateText(state).c_str());
     return connected;
 }
 

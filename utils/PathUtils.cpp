@@ -1,8 +1,13 @@
 #include "PathUtils.h"
 
+#include "LibraryLogObjects.h"
+#include "LogBits.h"
+#include "LogFunction.h"
 #include "StringUtils.h"
 
 #include <windows.h>
+
+static OVLogging::CLogSourceFile& s_LogSourceFile = g_PathUtilsLogSourceFile;
 
 namespace OVUtils
 {
@@ -17,6 +22,11 @@ const std::wstring::size_type RootLength = 3;
 // The runtime's path splitter gives up on a directory, name or extension longer than this.
 const std::wstring::size_type LongestPathPart = 255;
 const DWORD ModulePathBufferLength = 260;
+
+const int StripFilenameScopeLine = 163;
+const int GetPathOfExecutableScopeLine = 263;
+const int ExecutableFolderLine = 281;
+const std::uint32_t DetailLevel7Information = OVLogging::Category::Information | 7;
 
 // A drive counts only when the rest of the path splits into directory, name and extension
 // parts that the runtime's path splitter accepts.
@@ -62,8 +72,9 @@ std::wstring CPathUtils::Combine(const std::wstring& first, const std::wstring& 
 
 std::wstring CPathUtils::StripFilename(const std::wstring& path)
 {
-    // Function-scope log object: g_UtilsLogModule, g_PathUtilsLogSourceFile,
-    // "OVUtils::CPathUtils::StripFilename", line 163 (entry and exit lines only).
+    OVLogging::CLogFunction log(&g_UtilsLogModule, &s_LogSourceFile,
+                                L"OVUtils::CPathUtils::StripFilename", StripFilenameScopeLine, 0,
+                                false);
     if (path.empty())
         return std::wstring();
     return path.substr(0, KeptLength(path));
@@ -71,13 +82,15 @@ std::wstring CPathUtils::StripFilename(const std::wstring& path)
 
 std::wstring CPathUtils::GetPathOfExecutable()
 {
-    // Function-scope log object: g_UtilsLogModule, g_PathUtilsLogSourceFile,
-    // "OVUtils::CPathUtils::GetPathOfExecutable", line 263.
+    OVLogging::CLogFunction log(&g_UtilsLogModule, &s_LogSourceFile,
+                                L"OVUtils::CPathUtils::GetPathOfExecutable",
+                                GetPathOfExecutableScopeLine, 0, false);
     // One unit more than the buffer: a path cut at the buffer's end is still terminated.
     wchar_t path[ModulePathBufferLength + 1] = {};
     const DWORD length = GetModuleFileNameW(nullptr, path, ModulePathBufferLength);
     std::wstring result = StripFilename(length == 0 ? std::wstring() : std::wstring(path));
-    // Message line: category 0x17, line 281, "GetPathOfExecutable: wstrResult = %s" with result.
+    log.LogFormattedString(DetailLevel7Information, ExecutableFolderLine,
+                           L"GetPathOfExecutable: wstrResult = %s", result.c_str());
     return result;
 }
 

@@ -1,7 +1,11 @@
 #include "ShutdownHelper.h"
 
+#include "LibraryLogObjects.h"
+#include "LogFunction.h"
 #include "StringUtils.h"
 #include "WinApiObjects.h"
+
+static OVLogging::CLogSourceFile& s_LogSourceFile = g_ShutdownHelperLogSourceFile;
 
 namespace OVUtils
 {
@@ -10,20 +14,22 @@ namespace
 
 const wchar_t kMessageNamePrefix[] = L"WM_ZV_SHUTDOWN_MESSAGE_";
 
+constexpr int kGetWmShutdownMessageScopeLine = 42;
+
 } // namespace
 
 UINT CShutdownHelper::GetWmShutdownMessage(std::wstring modelName)
 {
-    // Return-value log object (OVLogging::CLogFunctionT<int>, logger LogReturnValue):
-    // g_UtilsLogModule, g_ShutdownHelperLogSourceFile,
-    // "OVUtils::CShutdownHelper::GetWmShutdownMessage", line 42, initial result 0, parameters
-    // "GetWmShutdownMessage(%s)" with modelName.
-
+    OVLogging::CLogFunctionT<int> log(
+        OVLogging::CLogFunctionT<int>::LogReturnValue, &g_UtilsLogModule, &s_LogSourceFile,
+        L"OVUtils::CShutdownHelper::GetWmShutdownMessage", kGetWmShutdownMessageScopeLine, 0, false,
+        L"GetWmShutdownMessage(%s)", modelName.c_str());
     // Only blanks become underscores; a tab stays a tab.
     const std::wstring name = kMessageNamePrefix + CStringUtils::ReplaceAll(modelName, L" ", L"_");
     OVWinApi::IUserApi& userApi = OVWinApi::g_UserApi;
     const UINT message = userApi.RegisterWindowMessageW(name.c_str());
-    // Hand message to the log object here: it writes "Return: %d" before its exit line.
+    // Logged as "Return: %d" before the exit line.
+    log.ReturnValue = static_cast<int>(message);
     return message;
 }
 

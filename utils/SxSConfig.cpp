@@ -1,6 +1,10 @@
 #include "SxSConfig.h"
 
+#include "LibraryLogObjects.h"
+#include "LogFunction.h"
 #include "PathUtils.h"
+
+static OVLogging::CLogSourceFile& s_LogSourceFile = g_SxSConfigLogSourceFile;
 
 namespace OVUtils
 {
@@ -18,6 +22,8 @@ const wchar_t kConfigFileName[] = L"config.ini";
 const wchar_t kDeviceInfoSection[] = L"DeviceInfo";
 const wchar_t kModelNameKey[] = L"ModelName";
 
+constexpr int kGetIniFileScopeLine = 184;
+
 } // namespace
 
 const std::wstring& CSxSConfig::GetModelName()
@@ -31,9 +37,9 @@ const std::wstring& CSxSConfig::GetModelName()
 
 IIniFile& CSxSConfig::_GetIniFile()
 {
-    // Function-scope log object: g_UtilsLogModule, g_SxSConfigLogSourceFile,
-    // "OVUtils::CSxSConfig::_GetIniFile", line 184 (entry and exit lines only).
-
+    OVLogging::CLogFunction log(&g_UtilsLogModule, &s_LogSourceFile,
+                                L"OVUtils::CSxSConfig::_GetIniFile", kGetIniFileScopeLine, 0,
+                                false);
     // Without a root this is the bare name, which the profile functions look for in the
     // Windows folder.
     if (s_wstrIniFilePath.empty())

@@ -1,6 +1,11 @@
 #include "UIHelper.h"
 
+#include "LibraryLogObjects.h"
+#include "LogFunction.h"
+
 #include <map>
+
+static OVLogging::CLogSourceFile& s_LogSourceFile = g_UIHelperLogSourceFile;
 
 namespace OVUtils
 {
@@ -16,6 +21,8 @@ const wchar_t kUsePseudoStringsValue[] = L"UsePseudoStrings";
 const wchar_t kLangIdValue[] = L"LangID";
 
 constexpr LANGID kFallbackLanguage = 0x0409;
+
+constexpr int kGetUIFlagsScopeLine = 128;
 
 // The languages of one primary language whose sublanguages firstSub to lastSub all show as
 // result.
@@ -125,8 +132,8 @@ void ReadTestSwitches(OVWinApi::IRegistryApi& registry, bool& on, bool& usePseud
 
 void CUIHelper::GetUIFlags(bool& on, bool& usePseudoStrings, LANGID& languageId)
 {
-    // Function-scope log object: g_UtilsLogModule, g_UIHelperLogSourceFile,
-    // "OVUtils::CUIHelper::GetUIFlags", line 128 (entry and exit lines only).
+    OVLogging::CLogFunction log(&g_UtilsLogModule, &s_LogSourceFile,
+                                L"OVUtils::CUIHelper::GetUIFlags", kGetUIFlagsScopeLine, 0, false);
     on = false;
     usePseudoStrings = false;
     ReadTestSwitches(s_RegistryApi, on, usePseudoStrings, languageId);

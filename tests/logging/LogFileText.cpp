@@ -23,6 +23,20 @@ std::wstring ReadLogFile(const std::wstring& path)
     return text;
 }
 
+std::vector<std::wstring> Lines(const std::wstring& log)
+{
+    std::vector<std::wstring> lines;
+    for (std::size_t start = 0; start < log.size();)
+    {
+        std::size_t end = log.find(L"\r\n", start);
+        if (end == std::wstring::npos)
+            end = log.size();
+        lines.push_back(log.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
 long long FileSize(const std::wstring& path)
 {
     WIN32_FILE_ATTRIBUTE_DATA data;

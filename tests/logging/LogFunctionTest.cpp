@@ -51,19 +51,7 @@ TEST(ScopeDisplayText, KeepsTheLastTwoPartsOfTheNameBeforeTheFirstComma)
     }
 }
 
-std::vector<std::wstring> Lines(const std::wstring& log)
-{
-    std::vector<std::wstring> lines;
-    for (std::size_t start = 0; start < log.size();)
-    {
-        std::size_t end = log.find(L"\r\n", start);
-        if (end == std::wstring::npos)
-            end = log.size();
-        lines.push_back(log.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
+using ZvLoggingTest::Lines;
 
 // The lines without the ten-digit counter and its blank.
 std::vector<std::wstring> LinesAfterCounter(const std::wstring& log)
