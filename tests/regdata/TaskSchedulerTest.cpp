@@ -28,6 +28,16 @@ bool TaskFileExists(const std::wstring& name)
            INVALID_FILE_ATTRIBUTES;
 }
 
+// The scheduler service may still hold a deleted task's file for a moment.
+bool TaskFileGoneSoon(const std::wstring& name)
+{
+    const int attempts = 100;
+    const DWORD pauseMs = 20;
+    for (int attempt = 0; attempt < attempts && TaskFileExists(name); ++attempt)
+        Sleep(pauseMs);
+    return !TaskFileExists(name);
+}
+
 // Task names as the files in the task folder give them, without extension.
 std::vector<std::wstring> TaskFileNames()
 {
@@ -204,7 +214,7 @@ TEST_F(TaskSchedulerTest, OrdinaryNamesPass)
         EXPECT_EQ(0, m_scheduler.AddDailyTrigger(name, 31, 12, 2009, 14, 5));
         EXPECT_TRUE(TaskFileExists(name));
         EXPECT_EQ(0, m_scheduler.DeleteTask(name));
-        EXPECT_FALSE(TaskFileExists(name));
+        EXPECT_TRUE(TaskFileGoneSoon(name));
     }
 }
 
