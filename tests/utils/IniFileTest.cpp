@@ -1,11 +1,13 @@
 #include "IniFile.h"
 
+#include "ImportPatch.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -53,6 +55,47 @@ TEST_F(IniFileTest, ReadsLongValuesWholeAcrossTheBufferSteps)
         std::wstring value;
         EXPECT_TRUE(m_ini.GetString(kSection, kKey, value));
         EXPECT_EQ(value, text);
+    }
+}
+
+// The buffer sizes that the platform's profile read is called with.
+std::vector<DWORD> g_readBufferSizes;
+
+DWORD WINAPI RecordingGetPrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR fallback,
+                                               LPWSTR value, DWORD size, LPCWSTR file)
+{
+    g_readBufferSizes.push_back(size);
+    const auto platform =
+        reinterpret_cast<decltype(&GetPrivateProfileStringW)>(reinterpret_cast<void*>(
+            GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetPrivateProfileStringW")));
+    return platform(section, key, fallback, value, size, file);
+}
+
+TEST_F(IniFileTest, GrowsTheReadBufferBy512WhileTheValueMayHaveBeenCut)
+{
+    struct Case
+    {
+        size_t length;
+        std::vector<DWORD> sizes;
+    };
+    for (const Case& c :
+         {Case{0, {512}}, Case{510, {512}}, Case{511, {512, 1024}}, Case{1022, {512, 1024}},
+          Case{1023, {512, 1024, 1536}}, Case{2046, {512, 1024, 1536, 2048}},
+          Case{2047, {512, 1024, 1536, 2048, 2560}}})
+    {
+        SCOPED_TRACE(::testing::Message() << "length " << c.length);
+        Store(std::wstring(c.length, L'v'));
+        g_readBufferSizes.clear();
+        std::wstring value;
+        {
+            ZvTest::ImportPatch patch(GetModuleHandleW(nullptr), "kernel32.dll",
+                                      "GetPrivateProfileStringW",
+                                      reinterpret_cast<void*>(&RecordingGetPrivateProfileStringW));
+            ASSERT_TRUE(patch.Applied());
+            EXPECT_EQ(m_ini.GetString(kSection, kKey, value), c.length > 0);
+        }
+        EXPECT_EQ(value.size(), c.length);
+        EXPECT_EQ(g_readBufferSizes, c.sizes);
     }
 }
 

@@ -209,7 +209,8 @@ TEST(UIHelperLanguage, ResolvesASampleOfTheTable)
 
 TEST(UIHelperLanguage, OnlyTheTablesOwnLanguagesLeaveTheDefault)
 {
-    // 91 entries, 16 of them English, which resolve to the default anyway.
+    // 91 entries, 16 of them English, which resolve to the default anyway. Every language
+    // shows as its sublanguage 1, but Simplified Chinese as 0x0804.
     int resolvedElsewhere = 0;
     std::set<LANGID> results;
     for (unsigned id = 1; id <= 0xFFFF; ++id)
@@ -219,7 +220,10 @@ TEST(UIHelperLanguage, OnlyTheTablesOwnLanguagesLeaveTheDefault)
         if (result != 0x0409)
         {
             ++resolvedElsewhere;
-            EXPECT_EQ(PRIMARYLANGID(id), PRIMARYLANGID(result)) << std::hex << id;
+            const bool simplifiedChinese =
+                PRIMARYLANGID(id) == LANG_CHINESE && (SUBLANGID(id) == 2 || SUBLANGID(id) == 4);
+            EXPECT_EQ(result, simplifiedChinese ? 0x0804 : MAKELANGID(PRIMARYLANGID(id), 1))
+                << std::hex << id;
         }
     }
     EXPECT_EQ(resolvedElsewhere, 75);
