@@ -64,6 +64,29 @@ bool CollectOutput(HANDLE process, HANDLE pipe, DWORD timeoutMs, std::string& da
     }
 }
 
+// Under a heavily loaded wineserver a start now and then fails for no reason of the program's
+// own; a missing program still fails every attempt.
+bool StartProcess(const std::wstring& application, const std::wstring& commandLine,
+                  const std::wstring& currentFolder, STARTUPINFOW& startup,
+                  PROCESS_INFORMATION& process)
+{
+    const int attempts = 3;
+    const DWORD pauseMs = 200;
+    for (int attempt = 0; attempt < attempts; ++attempt)
+    {
+        std::vector<wchar_t> line(commandLine.begin(), commandLine.end());
+        line.push_back(L'\0');
+        if (CreateProcessW(application.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                           currentFolder.empty() ? nullptr : currentFolder.c_str(), &startup,
+                           &process))
+            return true;
+        if (GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND)
+            return false;
+        Sleep(pauseMs);
+    }
+    return false;
+}
+
 } // namespace
 
 ProcessResult RunProcess(const std::wstring& application, const std::wstring& commandLine,
@@ -83,11 +106,7 @@ ProcessResult RunProcess(const std::wstring& application, const std::wstring& co
     startup.hStdOutput = writeEnd.Get();
     startup.hStdError = writeEnd.Get();
     PROCESS_INFORMATION process{};
-    std::vector<wchar_t> line(commandLine.begin(), commandLine.end());
-    line.push_back(L'\0');
-    if (!CreateProcessW(application.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                        currentFolder.empty() ? nullptr : currentFolder.c_str(), &startup,
-                        &process))
+    if (!StartProcess(application, commandLine, currentFolder, startup, process))
         return result;
     result.started = true;
     Handle processHandle(process.hProcess), threadHandle(process.hThread);
