@@ -1,35 +1,13 @@
 #include "TestSupport.h"
 
+#include "Owners.h"
+
 #include <vector>
 
 namespace ZvTest
 {
 namespace
 {
-
-class Handle
-{
-public:
-    explicit Handle(HANDLE handle = nullptr) : m_handle(handle) {}
-    ~Handle() { Reset(); }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    HANDLE Get() const { return m_handle; }
-    HANDLE* Out()
-    {
-        Reset();
-        return &m_handle;
-    }
-    void Reset()
-    {
-        if (m_handle != nullptr && m_handle != INVALID_HANDLE_VALUE)
-            CloseHandle(m_handle);
-        m_handle = nullptr;
-    }
-
-private:
-    HANDLE m_handle;
-};
 
 // Reads whatever the pipe holds now, without waiting for more.
 void ReadAvailable(HANDLE pipe, std::string& data)
@@ -94,9 +72,10 @@ ProcessResult RunProcess(const std::wstring& application, const std::wstring& co
 {
     ProcessResult result;
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    Handle readEnd, writeEnd;
-    if (!CreatePipe(readEnd.Out(), writeEnd.Out(), &inherit, 0))
+    HANDLE pipeRead = nullptr, pipeWrite = nullptr;
+    if (!CreatePipe(&pipeRead, &pipeWrite, &inherit, 0))
         return result;
+    OVUtils::CUniqueHandle readEnd(pipeRead), writeEnd(pipeWrite);
     SetHandleInformation(readEnd.Get(), HANDLE_FLAG_INHERIT, 0);
 
     STARTUPINFOW startup{};
@@ -109,7 +88,7 @@ ProcessResult RunProcess(const std::wstring& application, const std::wstring& co
     if (!StartProcess(application, commandLine, currentFolder, startup, process))
         return result;
     result.started = true;
-    Handle processHandle(process.hProcess), threadHandle(process.hThread);
+    OVUtils::CUniqueHandle processHandle(process.hProcess), threadHandle(process.hThread);
     writeEnd.Reset();
 
     std::string output;
