@@ -364,6 +364,11 @@ const MessageMap* CWnd::GetMessageMap() const
     return &map;
 }
 
+void CWnd::OnDestroy()
+{
+    Default();
+}
+
 CWnd* CWnd::GetParent() const
 {
     return FromHandle(::GetParent(m_hWnd));

@@ -114,6 +114,9 @@ protected:
     // Looks the message up in the map chain; true with the handler's result when one handled it.
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     const MessageMap* GetMessageMap() const override;
+    // The plain window's WM_DESTROY handling (default processing), for a map entry of a
+    // derived class whose base handles WM_DESTROY itself.
+    void OnDestroy();
 
     // The window's procedure before the framework's; DefWindowProc calls it.
     WNDPROC m_pfnSuper = nullptr;

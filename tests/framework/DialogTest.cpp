@@ -4,6 +4,7 @@
 #include "Dialog.h"
 #include "DialogTemplate.h"
 #include "MessageBoxWatcher.h"
+#include "WindowMap.h"
 #include "fixtures/FrameworkFixtureIds.h"
 
 #include <gtest/gtest.h>
@@ -463,4 +464,43 @@ TEST(DialogTemplate, MeasuresBothTemplateFormsAndCopiesWithAnotherStyle)
         EXPECT_EQ(DialogTemplateStyle(copied), style ^ WS_VISIBLE);
         EXPECT_EQ(DialogTemplateSize(copied), measured);
     }
+}
+
+TEST(ModalDialog, DeletesTheThreadsTemporaryObjectsWhenTheLoopGoesIdle)
+{
+    CScriptedDialog dialog;
+    size_t temporariesAtInit = 0;
+    size_t temporariesLater = 99;
+    dialog.onInit = [&](CScriptedDialog& self)
+    {
+        CWnd::FromHandle(GetDlgItem(self.m_hWnd, IDC_FIXTURE_EDIT));
+        temporariesAtInit = CWindowMap::Current().TemporaryCount();
+    };
+    dialog.onTimer = [&](CScriptedDialog& self)
+    {
+        temporariesLater = CWindowMap::Current().TemporaryCount();
+        self.EndDialog(IDOK);
+    };
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(temporariesAtInit, 1u);
+    EXPECT_EQ(temporariesLater, 0u);
+}
+
+TEST(ModalDialog, SubclassesADialogItemByIdAndRoutesItsMessages)
+{
+    CScriptedDialog dialog;
+    CCountingButton button;
+    bool routed = false;
+    dialog.onInit = [&](CScriptedDialog& self)
+    {
+        EXPECT_FALSE(button.SubclassDlgItem(IDC_FIXTURE_MISSING, &self));
+        ASSERT_TRUE(button.SubclassDlgItem(IDC_FIXTURE_BUTTON, &self));
+        routed = GetWindowLongPtrW(button.m_hWnd, GWLP_WNDPROC) ==
+                 reinterpret_cast<LONG_PTR>(&FrameworkWindowProcedure);
+        self.EndDialog(IDOK);
+    };
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(button.preSubclassCalls, 1);
+    EXPECT_TRUE(routed);
+    EXPECT_EQ(button.m_hWnd, nullptr);
 }

@@ -11,6 +11,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -155,6 +156,13 @@ TEST(ModuleStateGuard, SwitchesTheResourceModuleAndPutsThePreviousStateBackOnEve
         EXPECT_EQ(AfxGetResourceHandle(), fixture.Module());
     }
     EXPECT_EQ(AfxGetModuleState(), AfxGetStaticModuleState());
+    {
+        // The switch is the calling thread's only.
+        CModuleStateGuard guard(&libraryResources);
+        HINSTANCE otherThreads = nullptr;
+        std::thread([&] { otherThreads = AfxGetResourceHandle(); }).join();
+        EXPECT_EQ(otherThreads, GetModuleHandleW(nullptr));
+    }
     try
     {
         CModuleStateGuard guard(&libraryResources);
@@ -166,4 +174,19 @@ TEST(ModuleStateGuard, SwitchesTheResourceModuleAndPutsThePreviousStateBackOnEve
     EXPECT_EQ(AfxGetModuleState(), AfxGetStaticModuleState());
     ASSERT_TRUE(text.LoadString(IDS_FIXTURE_OWNER));
     EXPECT_EQ(text, L"String of the program");
+}
+
+TEST(Application, SwitchesOnControlHostingAndLoadsTheRichEditLibraryOnce)
+{
+    EXPECT_FALSE(AfxControlContainerEnabled());
+    AfxEnableControlContainer();
+    EXPECT_TRUE(AfxControlContainerEnabled());
+
+    ASSERT_TRUE(AfxInitRichEdit());
+    HMODULE richEdit = GetModuleHandleW(L"RICHED32.DLL");
+    ASSERT_NE(richEdit, nullptr);
+    ASSERT_TRUE(AfxInitRichEdit());
+    // One load only: a single release lets the library go.
+    FreeLibrary(richEdit);
+    EXPECT_EQ(GetModuleHandleW(L"RICHED32.DLL"), nullptr);
 }
