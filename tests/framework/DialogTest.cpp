@@ -35,7 +35,7 @@ protected:
 };
 
 // A dialog whose steps the test writes: what OnInitDialog does, and what happens on a timer
-// once the modal loop runs (a timer fires only when the queue is otherwise empty).
+// once the modal loop has gone idle for the first time.
 class CScriptedDialog : public CDialog
 {
 public:
@@ -143,7 +143,8 @@ protected:
 private:
     LRESULT OnStepTimer(WPARAM timer, LPARAM)
     {
-        if (timer == stepTimer)
+        // The step waits for the loop's first idle time, when the window appears.
+        if (timer == stepTimer && IsWindowVisible())
         {
             KillTimer(m_hWnd, stepTimer);
             onTimer(*this);
