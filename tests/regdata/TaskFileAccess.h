@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
