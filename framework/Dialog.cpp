@@ -170,6 +170,12 @@ BOOL CDialog::CreateFromTemplate(LPCDLGTEMPLATE dialogTemplate, HWND owner)
         }
         return FALSE;
     }
+    if (m_hWnd != created)
+    {
+        // Never bound (no creation hook): OnInitDialog never ran for it.
+        ::DestroyWindow(created);
+        return FALSE;
+    }
     return TRUE;
 }
 
