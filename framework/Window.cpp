@@ -104,7 +104,9 @@ HWND CWnd::Detach()
 
 BOOL CWnd::SubclassWindow(HWND window)
 {
-    if (!::IsWindow(window) || !Attach(window))
+    // Its messages arrive on its own thread, whose window map would not know this object.
+    if (!::IsWindow(window) ||
+        ::GetWindowThreadProcessId(window, nullptr) != ::GetCurrentThreadId() || !Attach(window))
     {
         return FALSE;
     }

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <functional>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -60,6 +61,7 @@ public:
     CProgressCtrl progress;
     bool bindControls = false;
     bool bindMissing = false;
+    bool throwOnKey = false;
 
     std::vector<UINT> defaultMessages;
 
@@ -125,6 +127,10 @@ protected:
         if (message->message == WM_KEYDOWN)
         {
             preTranslatedKeys.push_back(*message);
+            if (throwOnKey)
+            {
+                throw std::runtime_error("pre-translation failed");
+            }
         }
         return CDialog::PreTranslateMessage(message);
     }
@@ -566,4 +572,21 @@ TEST(ModalDialog, RunsOnAThreadOfItsOwnAndHandlesMessagesSentFromAnother)
     worker.join();
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(dialog.cancelCalls, 1);
+}
+
+TEST(ModalDialog, AnExceptionFromTheLoopLeavesTheOwnerEnabledAndNoWindow)
+{
+    CTopWindow owner;
+    CScriptedDialog dialog(IDD_FIXTURE_CONTROLS, &owner);
+    dialog.throwOnKey = true;
+    HWND window = nullptr;
+    dialog.onTimer = [&](CScriptedDialog& self)
+    {
+        window = self.m_hWnd;
+        self.PostMessage(WM_KEYDOWN, 'A');
+    };
+    EXPECT_THROW(dialog.DoModal(), std::runtime_error);
+    EXPECT_TRUE(owner.IsWindowEnabled());
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+    EXPECT_FALSE(IsWindow(window));
 }

@@ -1,4 +1,5 @@
 // Window objects: the thread's handle map, subclassing, and routing through the message maps.
+#include "Owners.h"
 #include "Window.h"
 #include "WindowMap.h"
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace
@@ -335,6 +337,30 @@ TEST(WindowObjects, SubclassingRoutesAnExistingWindowAndUnsubclassingGivesItBack
     }
     EXPECT_TRUE(IsWindow(foreign));
     DestroyWindow(foreign);
+}
+
+TEST(WindowObjects, RefusesToSubclassAWindowOfAnotherThread)
+{
+    HWND foreign = nullptr;
+    const OVUtils::CUniqueHandle created(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    const OVUtils::CUniqueHandle finish(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    std::thread owner(
+        [&]
+        {
+            foreign = CreateRecordingWindow();
+            SetEvent(created.Get());
+            WaitForSingleObject(finish.Get(), INFINITE);
+            DestroyWindow(foreign);
+        });
+    WaitForSingleObject(created.Get(), INFINITE);
+    const LONG_PTR original = GetWindowLongPtrW(foreign, GWLP_WNDPROC);
+    CRoutedWindow object;
+    EXPECT_FALSE(object.SubclassWindow(foreign));
+    EXPECT_EQ(object.m_hWnd, nullptr);
+    EXPECT_EQ(object.preSubclassCalls, 0);
+    EXPECT_EQ(GetWindowLongPtrW(foreign, GWLP_WNDPROC), original);
+    SetEvent(finish.Get());
+    owner.join();
 }
 
 TEST(WindowObjects, AnObjectDestroyedWithItsWindowStillAliveDestroysTheWindow)
