@@ -71,6 +71,11 @@ CWnd* CWnd::FromHandle(HWND window)
     return CWindowMap::Current().FromHandle(window);
 }
 
+CWnd* MessageMapDetail::WindowObjectOf(HWND window)
+{
+    return CWnd::FromHandle(window);
+}
+
 CWnd* CWnd::FromHandlePermanent(HWND window)
 {
     return window != nullptr ? CWindowMap::Current().FindPermanent(window) : nullptr;
