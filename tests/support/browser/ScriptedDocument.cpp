@@ -5,6 +5,7 @@
 #include "HtmlParser.h"
 #include "LiveObjects.h"
 #include "ScriptedElement.h"
+#include "ScriptedElementCollection.h"
 #include "ScriptedEventObject.h"
 
 #include <mshtmdid.h>
@@ -118,6 +119,15 @@ HRESULT STDMETHODCALLTYPE CScriptedDocument::Invoke(DISPID, REFIID, LCID, WORD, 
     return E_NOTIMPL;
 }
 
+HRESULT STDMETHODCALLTYPE CScriptedDocument::get_all(IHTMLElementCollection** all)
+{
+    if (all == nullptr)
+        return E_POINTER;
+    *all = new CScriptedElementCollection(*this,
+                                          CScriptedElementCollection::Descendants(*m_root, true));
+    return S_OK;
+}
+
 HRESULT STDMETHODCALLTYPE CScriptedDocument::get_body(IHTMLElement** body)
 {
     if (body == nullptr)
@@ -177,6 +187,21 @@ HRESULT STDMETHODCALLTYPE CScriptedDocument::getElementById(BSTR id, IHTMLElemen
     return S_OK;
 }
 
+HRESULT STDMETHODCALLTYPE CScriptedDocument::getElementsByTagName(BSTR tag,
+                                                                  IHTMLElementCollection** elements)
+{
+    if (elements == nullptr)
+        return E_POINTER;
+    HtmlNodes matches;
+    for (const auto& element : CScriptedElementCollection::Descendants(*m_root, true))
+    {
+        if (tag != nullptr && (_wcsicmp(element->tag.c_str(), tag) == 0 || wcscmp(tag, L"*") == 0))
+            matches.push_back(element);
+    }
+    *elements = new CScriptedElementCollection(*this, std::move(matches));
+    return S_OK;
+}
+
 HRESULT STDMETHODCALLTYPE CScriptedDocument::EnumConnectionPoints(IEnumConnectionPoints** points)
 {
     if (points != nullptr)
@@ -232,14 +257,9 @@ bool CScriptedDocument::FireClick(HtmlNode& element)
 void CScriptedDocument::DefaultAction(HtmlNode& element)
 {
     if (IsInputOfType(element, L"radio"))
-        CheckRadio(element);
+        SetChecked(element, true);
     else if (IsInputOfType(element, L"checkbox"))
-    {
-        if (HasAttribute(element, L"checked"))
-            element.RemoveAttribute(L"checked");
-        else
-            element.SetAttribute(L"checked", L"checked");
-    }
+        SetChecked(element, !HasAttribute(element, L"checked"));
     else if (element.IsElement(L"label"))
     {
         HtmlNode* control = LabelledControl(element, *m_root);
@@ -254,16 +274,22 @@ void CScriptedDocument::DefaultAction(HtmlNode& element)
     }
 }
 
-void CScriptedDocument::CheckRadio(HtmlNode& radio)
+void CScriptedDocument::SetChecked(HtmlNode& input, bool checked)
 {
-    if (const std::wstring* group = radio.Attribute(L"name"))
+    if (!checked)
+    {
+        input.RemoveAttribute(L"checked");
+        return;
+    }
+    const std::wstring* group = input.Attribute(L"name");
+    if (IsInputOfType(input, L"radio") && group != nullptr)
     {
         std::vector<HtmlNode*> radios;
         CollectRadios(*m_root, *group, radios);
         for (HtmlNode* other : radios)
             other->RemoveAttribute(L"checked");
     }
-    radio.SetAttribute(L"checked", L"checked");
+    input.SetAttribute(L"checked", L"checked");
 }
 
 // Links with a scheme stand as they are ("app:ok"); an empty one is this page; a fragment or a

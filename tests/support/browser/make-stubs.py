@@ -13,6 +13,8 @@ STUBS = [
     (["IHTMLDocument3"], "mshtml.h"),
     (["IHTMLElement"], "mshtml.h"),
     (["IHTMLEventObj"], "mshtml.h"),
+    (["IHTMLElementCollection"], "mshtml.h"),
+    (["IHTMLInputElement"], "mshtml.h"),
 ]
 
 

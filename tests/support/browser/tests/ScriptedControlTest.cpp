@@ -54,7 +54,7 @@ bool AllGone()
 {
     ZvTest::ScriptedLiveObjects live = ScriptedBrowser::LiveObjects();
     return live.controls == 0 && live.documents == 0 && live.elements == 0 &&
-           live.eventObjects == 0 && live.windows == 0;
+           live.eventObjects == 0 && live.collections == 0 && live.windows == 0;
 }
 
 class ScriptedControlTest : public ::testing::Test
@@ -318,6 +318,22 @@ TEST_F(ScriptedControlTest, ReleasedWhileLoadingFiresNothingMore)
     PumpMessages();
     EXPECT_EQ(std::vector<DISPID>{kBeforeNavigate2}, embedded.Events().Ids());
     EXPECT_FALSE(browser.IsAlive());
+    EXPECT_TRUE(AllGone());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(ScriptedControlTest, HostWindowDestroyedFirstLeavesNoStaleWindow)
+{
+    CEmbeddedBrowser embedded(m_host);
+    ScriptedBrowser browser = m_registration.Latest();
+    ASSERT_TRUE(browser.WindowExists());
+    DestroyWindow(m_host.Window());
+    EXPECT_EQ(nullptr, browser.Window());
+    embedded.TearDown();
     EXPECT_TRUE(AllGone());
 }
 

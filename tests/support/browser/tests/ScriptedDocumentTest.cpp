@@ -240,3 +240,50 @@ TEST_F(ScriptedDocumentTest, RootMarkupHoldsCommentsOutsideTheBody)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(ScriptedDocumentTest, CollectionsAndInputElementsAnswerLikeMshtml)
+{
+    OVUtils::CUniqueComPtr<IDispatch> dispatch;
+    m_embedded.Browser()->get_Document(dispatch.Put());
+    OVUtils::CUniqueComPtr<IHTMLDocument2> document;
+    dispatch->QueryInterface(IID_IHTMLDocument2, document.PutVoid());
+    OVUtils::CUniqueComPtr<IHTMLElementCollection> all;
+    ASSERT_EQ(S_OK, document->get_all(all.Put()));
+    VARIANT name;
+    name.vt = VT_BSTR;
+    name.bstrVal = SysAllocString(L"ButtonOK");
+    VARIANT none;
+    VariantInit(&none);
+    OVUtils::CUniqueComPtr<IDispatch> found;
+    ASSERT_EQ(S_OK, all->item(name, none, found.Put()));
+    VariantClear(&name);
+    OVUtils::CUniqueComPtr<IHTMLElement> button;
+    ASSERT_TRUE(found);
+    found->QueryInterface(IID_IHTMLElement, button.PutVoid());
+    EXPECT_EQ(Element(L"ButtonOK").Get(), button.Get());
+
+    OVUtils::CUniqueComPtr<IHTMLElementCollection> inputs;
+    OVBstr input(L"INPUT");
+    ASSERT_EQ(S_OK, m_embedded.Document3()->getElementsByTagName(input.Get(), inputs.Put()));
+    LONG length = 0;
+    inputs->get_length(&length);
+    EXPECT_EQ(3, length);
+
+    // Checking a radio through its input interface unchecks the rest of its group.
+    OVUtils::CUniqueComPtr<IHTMLInputElement> tomorrow;
+    ASSERT_EQ(S_OK,
+              Element(L"checkBox_Tom")->QueryInterface(IID_IHTMLInputElement, tomorrow.PutVoid()));
+    EXPECT_EQ(S_OK, tomorrow->put_checked(VARIANT_TRUE));
+    EXPECT_TRUE(m_browser.IsChecked(L"checkBox_Tom"));
+    EXPECT_FALSE(m_browser.IsChecked(L"checkBox_Week"));
+    BSTR text = nullptr;
+    tomorrow->get_type(&text);
+    EXPECT_EQ(L"radio", Text(text));
+    OVUtils::CUniqueComPtr<IHTMLInputElement> notInput;
+    EXPECT_EQ(E_NOINTERFACE, button->QueryInterface(IID_IHTMLInputElement, notInput.PutVoid()));
+}
+
+} // namespace
