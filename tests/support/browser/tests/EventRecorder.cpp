@@ -112,6 +112,8 @@ HRESULT STDMETHODCALLTYPE CBrowserEventSink::Invoke(DISPID id, REFIID, LCID, WOR
     if (id == kNewWindow2 && count == 2 && cancelNewWindow)
         *arguments[0].pboolVal = VARIANT_TRUE;
     events.push_back(event);
+    if (id == kBeforeNavigate2 && onBeforeNavigate)
+        onBeforeNavigate(event.url);
     if (id == kDocumentComplete && onDocumentComplete)
         onDocumentComplete();
     return S_OK;

@@ -7,6 +7,7 @@
 
 #include <mshtml.h>
 
+#include <algorithm>
 #include <vector>
 
 using ZvBrowserTest::CEmbeddedBrowser;
@@ -335,6 +336,32 @@ TEST_F(ScriptedControlTest, HostWindowDestroyedFirstLeavesNoStaleWindow)
     EXPECT_EQ(nullptr, browser.Window());
     embedded.TearDown();
     EXPECT_TRUE(AllGone());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(ScriptedControlTest, NavigationStartedInsideBeforeNavigate2Wins)
+{
+    m_registration.SetPage(L"http://second.example/", L"<p id=page>second</p>");
+    CEmbeddedBrowser embedded(m_host);
+    ScriptedBrowser browser = m_registration.Latest();
+    embedded.Events().onBeforeNavigate = [&](const std::wstring& url)
+    {
+        if (url == L"http://first.example/")
+            embedded.Navigate(L"http://second.example/");
+    };
+    embedded.Navigate(L"http://first.example/");
+    PumpMessages();
+    auto navigations = browser.Navigations();
+    ASSERT_EQ(2u, navigations.size());
+    EXPECT_FALSE(navigations[0].completed);
+    EXPECT_TRUE(navigations[1].completed);
+    EXPECT_EQ(L"second", browser.GetElementText(L"page").value_or(L""));
+    auto ids = embedded.Events().Ids();
+    EXPECT_EQ(1, std::count(ids.begin(), ids.end(), kDocumentComplete));
 }
 
 } // namespace
