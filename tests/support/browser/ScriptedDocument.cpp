@@ -29,12 +29,19 @@ bool IsInputOfType(const HtmlNode& node, const wchar_t* type)
            _wcsicmp(inputType->c_str(), type) == 0;
 }
 
-// The control a label stands for: the one its "for" names, else the first one inside it.
+bool IsLabelable(const HtmlNode* node)
+{
+    return node != nullptr && (node->IsElement(L"input") || node->IsElement(L"button") ||
+                               node->IsElement(L"select") || node->IsElement(L"textarea"));
+}
+
+// The control a label stands for: the one its "for" names, else the first input inside it.
+// Only form controls count, so labels never click each other in a circle.
 HtmlNode* LabelledControl(HtmlNode& label, HtmlNode& root)
 {
-    if (const std::wstring* target = label.Attribute(L"for"))
-        return root.FindById(*target);
-    return label.FindFirst(L"input");
+    const std::wstring* target = label.Attribute(L"for");
+    HtmlNode* control = target != nullptr ? root.FindById(*target) : label.FindFirst(L"input");
+    return IsLabelable(control) ? control : nullptr;
 }
 
 void CollectRadios(HtmlNode& node, const std::wstring& group, std::vector<HtmlNode*>& radios)
@@ -226,8 +233,10 @@ bool CScriptedDocument::Click(HtmlNode& element)
 {
     if (HasAttribute(element, L"disabled"))
         return false;
-    // Scripts and handlers may drop every other reference to this document.
+    // Scripts and handlers may drop every other reference to this document, or take the element
+    // out of the tree.
     AddRef();
+    std::shared_ptr<HtmlNode> keep = element.shared_from_this();
     if (m_owner != nullptr)
         m_owner->RunClickScript(element.Id());
     bool allowed = FireClick(element);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <exdispid.h>
+#include <mshtmdid.h>
 #include <mshtml.h>
 
 #include <vector>
@@ -17,10 +19,6 @@ using ZvTest::ScriptedBrowser;
 
 namespace
 {
-
-const DISPID kBeforeNavigate2 = 250;
-const DISPID kNewWindow2 = 251;
-const DISPID kDocumentClick = -600;
 
 std::wstring Text(BSTR text)
 {
@@ -77,7 +75,7 @@ TEST_F(ScriptedDocumentTest, ClickReachesTheSinksWithItsSourceAndChecksTheRadio)
     EXPECT_TRUE(m_browser.ClickElement(L"checkBox_Tom"));
     EXPECT_EQ(std::vector<std::wstring>{L"checkBox_Tom"}, Clicked());
     const auto& event = m_embedded.DocumentEvents().events.at(0);
-    EXPECT_EQ(kDocumentClick, event.dispid);
+    EXPECT_EQ(DISPID_HTMLDOCUMENTEVENTS2_ONCLICK, event.dispid);
     EXPECT_EQ(DISPATCH_METHOD, event.flags);
     EXPECT_EQ(std::vector<VARTYPE>{VT_DISPATCH}, event.types);
     EXPECT_EQ(L"click", m_embedded.DocumentEvents().eventTypes.at(0));
@@ -116,7 +114,7 @@ TEST_F(ScriptedDocumentTest, LinksNavigateThroughTheHost)
     EXPECT_EQ(L"app:privacy", m_browser.Navigations()[1].url);
     EXPECT_TRUE(m_browser.Navigations()[1].cancelled);
     EXPECT_EQ(L"app:privacy", m_browser.Translations().back().urlIn);
-    EXPECT_EQ(kBeforeNavigate2, m_embedded.Events().events.at(before).dispid);
+    EXPECT_EQ(DISPID_BEFORENAVIGATE2, m_embedded.Events().events.at(before).dispid);
     EXPECT_FALSE(m_browser.HasPendingNavigation());
 
     EXPECT_TRUE(m_browser.ClickElement(L"Next"));
@@ -128,7 +126,7 @@ TEST_F(ScriptedDocumentTest, LinksNavigateThroughTheHost)
     // A link for a new window asks the host through NewWindow2 and navigates nothing.
     size_t navigations = m_browser.Navigations().size();
     EXPECT_TRUE(m_browser.ClickElement(L"External"));
-    EXPECT_EQ(kNewWindow2, m_embedded.Events().events.back().dispid);
+    EXPECT_EQ(DISPID_NEWWINDOW2, m_embedded.Events().events.back().dispid);
     EXPECT_EQ(L"http://www.lumavest.example/", m_browser.Translations().back().urlIn);
     EXPECT_EQ(navigations, m_browser.Navigations().size());
 }
@@ -239,11 +237,6 @@ TEST_F(ScriptedDocumentTest, RootMarkupHoldsCommentsOutsideTheBody)
     EXPECT_EQ(1u, m_browser.DocumentEventSinkCount());
 }
 
-} // namespace
-
-namespace
-{
-
 TEST_F(ScriptedDocumentTest, CollectionsAndInputElementsAnswerLikeMshtml)
 {
     OVUtils::CUniqueComPtr<IDispatch> dispatch;
@@ -284,6 +277,27 @@ TEST_F(ScriptedDocumentTest, CollectionsAndInputElementsAnswerLikeMshtml)
     EXPECT_EQ(L"radio", Text(text));
     OVUtils::CUniqueComPtr<IHTMLInputElement> notInput;
     EXPECT_EQ(E_NOINTERFACE, button->QueryInterface(IID_IHTMLInputElement, notInput.PutVoid()));
+}
+
+TEST_F(ScriptedDocumentTest, ClickSurvivesAScriptThatRemovesTheElement)
+{
+    m_browser.SetPage(L"http://loops.example/",
+                      L"<label id=a for=b>a</label><label id=b for=a>b</label>"
+                      L"<div id=box><span id=gone>x</span></div>");
+    m_embedded.Navigate(L"http://loops.example/");
+    PumpMessages();
+    Clicked().clear();
+    EXPECT_TRUE(m_browser.ClickElement(L"a"));
+    EXPECT_EQ(std::vector<std::wstring>{L"a"}, Clicked());
+    m_browser.SetClickScript(L"gone",
+                             [&]
+                             {
+                                 OVBstr empty(L"");
+                                 Element(L"box")->put_innerHTML(empty.Get());
+                             });
+    EXPECT_TRUE(m_browser.ClickElement(L"gone"));
+    EXPECT_EQ(L"", m_browser.GetInnerHtml(L"box").value_or(L"missing"));
+    EXPECT_EQ(L"gone", Clicked().back());
 }
 
 } // namespace
