@@ -61,6 +61,18 @@ test('F5 and Backspace are swallowed on every page, other keys are not', async (
   }
 });
 
+test('the keys are swallowed too while a control has the focus', async () => {
+  for (const [id, control] of [[175, '#Country'], [175, '#ButtonRegisterOK'], [133, '#checkBox_Retry'],
+    [178, '#BackOK']]) {
+    await withPage(pages.ENGLISH, id, async (page) => {
+      await page.focus(control);
+      await watchRefusals(page);
+      for (const key of ['F5', 'Backspace']) await page.keyboard.press(key);
+      assert.deepEqual(await refusals(page), ['keydown 116 true', 'keydown 8 true'], `${id} ${control}`);
+    });
+  }
+});
+
 test('selection and the context menu are refused except on INPUT elements', async () => {
   const targets = {
     133: ['BODY', 'H1', 'P', 'LABEL', 'BUTTON', 'A', 'IMG', 'INPUT'],
