@@ -5,6 +5,8 @@
 #include <windows.h>
 #include <mshtml.h>
 
+#include "BrowserEventArguments.h"
+
 #include <cstddef>
 #include <cwchar>
 
@@ -110,17 +112,6 @@ private:
     std::size_t m_count;
 };
 
-// Arguments of browser events, by their position in the event's declaration (DISPPARAMS holds
-// them last first). Each answers null when the argument is missing or of another type.
-namespace EventArguments
-{
-
-IDispatch* Dispatch(const DISPPARAMS& parameters, UINT position);
-VARIANT* Variant(DISPPARAMS& parameters, UINT position);
-VARIANT_BOOL* BooleanOut(DISPPARAMS& parameters, UINT position);
-
-} // namespace EventArguments
-
 // DocumentComplete (DISPID 259): browser object, URL.
 template <class T, void (T::*Handler)(IDispatch*, VARIANT*)>
 void DocumentCompleteAdapter(T& dialog, DISPPARAMS& parameters)
@@ -128,22 +119,23 @@ void DocumentCompleteAdapter(T& dialog, DISPPARAMS& parameters)
     const UINT kArguments = 2;
     if (parameters.cArgs != kArguments)
         return;
-    (dialog.*Handler)(EventArguments::Dispatch(parameters, 0),
-                      EventArguments::Variant(parameters, 1));
+    CBrowserEventArguments arguments(parameters);
+    (dialog.*Handler)(arguments.Dispatch(0), const_cast<VARIANT*>(arguments.At(1)));
 }
 
 // BeforeNavigate2 (DISPID 250): browser object, URL, flags, target frame name, post data,
 // headers, cancel.
-template <class T, void (T::*Handler)(IDispatch*, VARIANT*, VARIANT*, VARIANT*, VARIANT*,
-                                      VARIANT*, VARIANT_BOOL*)>
+template <class T, void (T::*Handler)(IDispatch*, VARIANT*, VARIANT*, VARIANT*, VARIANT*, VARIANT*,
+                                      VARIANT_BOOL*)>
 void BeforeNavigate2Adapter(T& dialog, DISPPARAMS& parameters)
 {
     const UINT kArguments = 7;
-    VARIANT_BOOL* cancel = EventArguments::BooleanOut(parameters, 6);
+    CBrowserEventArguments arguments(parameters);
+    VARIANT_BOOL* cancel = arguments.BoolReference(6);
     if (parameters.cArgs != kArguments || cancel == nullptr)
         return;
-    (dialog.*Handler)(EventArguments::Dispatch(parameters, 0),
-                      EventArguments::Variant(parameters, 1), EventArguments::Variant(parameters, 2),
-                      EventArguments::Variant(parameters, 3), EventArguments::Variant(parameters, 4),
-                      EventArguments::Variant(parameters, 5), cancel);
+    auto variant = [&arguments](UINT position)
+    { return const_cast<VARIANT*>(arguments.At(position)); };
+    (dialog.*Handler)(arguments.Dispatch(0), variant(1), variant(2), variant(3), variant(4),
+                      variant(5), cancel);
 }

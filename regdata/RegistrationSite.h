@@ -12,3 +12,12 @@ inline constexpr wchar_t kJumpStationPathAndQuery[] =
     L"/cgi-bin/jumpstation.py?action=pexa2&client_vp=default&ex1=&ex2=&ex3=&lf=blue";
 
 } // namespace RegistrationSite
+
+// Pages of the maker that the local pages open in the user's default browser.
+namespace RegistrationSite
+{
+
+inline constexpr wchar_t kRegistrationSiteRoot[] = L"https://register.zevrane.com/";
+inline constexpr wchar_t kPrivacyPage[] = L"https://www.zevrane.com/go/privacy";
+
+} // namespace RegistrationSite
