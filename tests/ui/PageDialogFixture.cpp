@@ -1,7 +1,10 @@
 #include "PageDialogFixture.h"
 
+#include "BrowserEventArguments.h"
 #include "ModuleState.h"
 #include "TestSupport.h"
+
+#include <exdispid.h>
 
 namespace ZvTest
 {
@@ -39,6 +42,39 @@ LRESULT RecordingParent::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     return CDialog::WindowProc(message, wParam, lParam);
+}
+
+LRESULT ReminderUnderTest::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND)
+        commands.push_back(LOWORD(wParam));
+    return Reminder::WindowProc(message, wParam, lParam);
+}
+
+void ReminderUnderTest::OnBrowserEvent(DISPID event, DISPPARAMS& parameters)
+{
+    Reminder::OnBrowserEvent(event, parameters);
+    if (event != DISPID_BEFORENAVIGATE2)
+        return;
+    CBrowserEventArguments arguments(parameters);
+    VARIANT_BOOL* cancel = arguments.BoolReference(6);
+    navigations.push_back({arguments.Text(1), cancel != nullptr && *cancel != VARIANT_FALSE});
+}
+
+bool NavigateTo(ReminderUnderTest& reminder, const wchar_t* url)
+{
+    IWebBrowser2* browser = reminder.Browser();
+    if (browser == nullptr)
+        return false;
+    const size_t before = reminder.navigations.size();
+    VARIANT address, empty;
+    VariantInit(&empty);
+    VariantInit(&address);
+    V_VT(&address) = VT_BSTR;
+    V_BSTR(&address) = SysAllocString(url);
+    browser->Navigate2(&address, &empty, &empty, &empty, &empty);
+    VariantClear(&address);
+    return PumpUntil([&] { return reminder.navigations.size() > before; });
 }
 
 bool PumpUntil(const std::function<bool()>& condition, HWND stop, DWORD limitMs)

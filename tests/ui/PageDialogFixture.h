@@ -26,10 +26,22 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
-// The page dialog with its page handlers in reach of the tests.
+// What the page dialog answered to one BeforeNavigate2.
+struct NavigationSeen
+{
+    std::wstring url;
+    bool cancelled;
+};
+
+// The page dialog with its page handlers in reach of the tests; it records the commands it gets
+// and what it answers to each navigation.
 class ReminderUnderTest : public Reminder
 {
 public:
+    std::vector<WPARAM> commands;
+    std::vector<NavigationSeen> navigations;
+
+    using CDHtmlDialog::Browser;
     using Reminder::OnBackOK;
     using Reminder::OnButtonOK;
     using Reminder::OnCheckDont;
@@ -40,12 +52,19 @@ public:
     using Reminder::OnReminder;
     using Reminder::OnRetry;
     using Reminder::OnRetryOK;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnBrowserEvent(DISPID event, DISPPARAMS& parameters) override;
 };
 
 // Runs the thread's messages, with the framework's pre-translation below the stop window, until
 // the condition holds or the limit passes.
 bool PumpUntil(const std::function<bool()>& condition, HWND stop = nullptr, DWORD limitMs = 5000);
 void PumpFor(DWORD milliseconds, HWND stop = nullptr);
+
+// Lets the browser of the page dialog go to the address, as a link of a page would.
+bool NavigateTo(ReminderUnderTest& reminder, const wchar_t* url);
 
 class PageDialogTest : public testing::Test
 {
