@@ -148,6 +148,34 @@ TEST_F(PageDialogWindowTest, BackGoesToTheDialog)
     EXPECT_THAT(m_parent.messages, ElementsAre(WMU_BACK));
 }
 
+std::wstring ModulePath(HMODULE module)
+{
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(module, path, MAX_PATH);
+    return path;
+}
+
+TEST_F(PageDialogWindowTest, BrowserFillsTheDialogAndShowsPagesOfTheResourceModule)
+{
+    HWND browser = GetDlgItem(m_reminder.m_hWnd, CDHtmlDialog::kBrowserControlId);
+    ASSERT_NE(nullptr, browser);
+    RECT dialog = {}, child = {};
+    GetClientRect(m_reminder.m_hWnd, &dialog);
+    GetWindowRect(browser, &child);
+    MapWindowPoints(nullptr, m_reminder.m_hWnd, reinterpret_cast<POINT*>(&child), 2);
+    EXPECT_TRUE(EqualRect(&dialog, &child));
+
+    const std::wstring pages = L"res://" + ModulePath(m_resources) + L"/";
+    ASSERT_FALSE(m_reminder.navigations.empty());
+    EXPECT_EQ(pages + L"185", m_reminder.navigations.front().url);
+    EXPECT_FALSE(m_reminder.navigations.front().cancelled);
+
+    ASSERT_TRUE(m_reminder.LoadFromResource(133));
+    ASSERT_TRUE(ZvTest::PumpUntil([&] { return m_reminder.navigations.size() > 1; }));
+    EXPECT_EQ(pages + L"133", m_reminder.navigations.back().url);
+    EXPECT_FALSE(m_reminder.navigations.back().cancelled);
+}
+
 // Keys as the dialog's thread gets them: posted to the focused window and pre-translated.
 void PressKey(HWND focus, WPARAM key)
 {
