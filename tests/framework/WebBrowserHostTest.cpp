@@ -1,6 +1,7 @@
 // The browser host against Wine's own WebBrowser control: no document ever loads there, but
 // creation, in-place activation, BeforeNavigate2, the site's interfaces and teardown are real.
 #include "BrowserEventArguments.h"
+#include "BrowserTestSupport.h"
 #include "BrowserHostOwner.h"
 #include "ComObjectCount.h"
 #include "WebBrowserHost.h"
@@ -10,6 +11,11 @@
 
 #include <string>
 #include <vector>
+
+using ZvTest::CountChildWindows;
+using ZvTest::PumpPending;
+using ZvTest::PumpUntil;
+using ZvTest::WindowRectIn;
 
 namespace
 {
@@ -75,58 +81,6 @@ public:
         return S_OK;
     }
 };
-
-// Runs the thread's messages until the condition holds or a generous deadline passes.
-template <class Condition> bool PumpUntil(Condition condition, DWORD limitMs = 5000)
-{
-    const DWORD start = GetTickCount();
-    while (!condition())
-    {
-        if (GetTickCount() - start > limitMs)
-            return false;
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-        {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-        Sleep(5);
-    }
-    return true;
-}
-
-void PumpPending()
-{
-    MSG message;
-    for (int round = 0; round < 20; ++round)
-    {
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&message);
-        Sleep(5);
-    }
-}
-
-int CountChildWindows(HWND parent)
-{
-    int count = 0;
-    EnumChildWindows(
-        parent,
-        [](HWND, LPARAM counter) -> BOOL
-        {
-            ++*reinterpret_cast<int*>(counter);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&count));
-    return count;
-}
-
-RECT WindowRectIn(HWND window, HWND parent)
-{
-    RECT rect;
-    GetWindowRect(window, &rect);
-    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
 
 class WebBrowserHostTest : public testing::Test
 {
@@ -265,37 +219,13 @@ TEST_F(WebBrowserHostTest, TeardownLeavesNoWindowNoObjectOfOursAndNoFurtherEvent
     EXPECT_EQ(m_host.Navigate2(L"app:x", 0, nullptr, nullptr, nullptr, 0), E_UNEXPECTED);
 }
 
-// A factory of this test that takes the control's place and cannot make one.
-class FailingFactory : public IClassFactory
-{
-public:
-    STDMETHODIMP QueryInterface(REFIID iid, void** object) override
-    {
-        *object = nullptr;
-        if (!IsEqualIID(iid, IID_IUnknown) && !IsEqualIID(iid, IID_IClassFactory))
-            return E_NOINTERFACE;
-        *object = this;
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
-    STDMETHODIMP CreateInstance(IUnknown*, REFIID, void** object) override
-    {
-        *object = nullptr;
-        return E_OUTOFMEMORY;
-    }
-    STDMETHODIMP LockServer(BOOL) override { return S_OK; }
-};
-
 TEST_F(WebBrowserHostTest, FailedCreationLeavesNothingBehind)
 {
-    FailingFactory factory;
-    DWORD cookie = 0;
-    ASSERT_EQ(CoRegisterClassObject(CLSID_WebBrowser, &factory, CLSCTX_INPROC_SERVER,
-                                    REGCLS_MULTIPLEUSE, &cookie),
-              S_OK);
-    EXPECT_EQ(m_host.Create(m_container, kArea), E_OUTOFMEMORY);
-    CoRevokeClassObject(cookie);
+    {
+        ZvTest::FailingBrowserClass failing;
+        ASSERT_TRUE(failing.Registered());
+        EXPECT_EQ(m_host.Create(m_container, kArea), E_OUTOFMEMORY);
+    }
     EXPECT_FALSE(m_host.IsCreated());
     EXPECT_EQ(ComObjectCount::Live(), 0);
     EXPECT_EQ(CountChildWindows(m_container), 0);

@@ -246,7 +246,7 @@ TEST_F(ScriptedPageTest, RegisterLinkOpensTheSiteAndItsOwnNavigationIsCancelled)
     Load(133);
     const size_t navigations = Browser().Navigations().size();
     EXPECT_FALSE(Browser().ClickElement(L"onClickRegister"));
-    EXPECT_THAT(g_opened, ElementsAre(RegistrationSite::kRegistrationSiteRoot));
+    EXPECT_THAT(g_opened, ElementsAre(RegistrationSite::kRegistrationSiteRootUrl));
     EXPECT_EQ(navigations, Browser().Navigations().size());
     EXPECT_THAT(m_parent.messages, IsEmpty());
 }
@@ -277,7 +277,7 @@ TEST_F(ScriptedPageTest, InvitationLinksAreCancelledAndAnswered)
     };
     for (const Case& c : {Case{L"app:cbAT", {WMU_COUNTRY}, {}}, Case{L"app:ok", {WMU_REGISTER}, {}},
                           Case{L"app:product", {WMU_PRODUCT_INFO}, {}},
-                          Case{L"app:privacy", {}, {RegistrationSite::kPrivacyPage}}})
+                          Case{L"app:privacy", {}, {RegistrationSite::kPrivacyPageUrl}}})
     {
         SCOPED_TRACE(ZvTest::ToUtf8(c.url));
         m_parent.messages.clear();

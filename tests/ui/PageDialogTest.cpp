@@ -117,7 +117,7 @@ TEST_F(PageDialogWindowTest, OtherCommandsGoToTheDialogOrTheDefaultBrowserAndAre
         EXPECT_EQ(c.messages, m_parent.messages);
         EXPECT_EQ(L"AT", m_reminder.m_countryCode);
         if (c.opensPrivacyPage)
-            ExpectOpened(RegistrationSite::kPrivacyPage);
+            ExpectOpened(RegistrationSite::kPrivacyPageUrl);
         else
             EXPECT_THAT(g_shellCalls, IsEmpty());
     }
@@ -138,7 +138,7 @@ TEST_F(PageDialogWindowTest, AnyOtherNavigationProceeds)
 TEST_F(PageDialogWindowTest, RegisterLinkOpensTheSiteRootAndCancelsTheLinkWithTheShellsResult)
 {
     EXPECT_EQ(static_cast<HRESULT>(kShellSuccess), m_reminder.OnClickRegister(nullptr));
-    ExpectOpened(RegistrationSite::kRegistrationSiteRoot);
+    ExpectOpened(RegistrationSite::kRegistrationSiteRootUrl);
     EXPECT_THAT(m_parent.messages, IsEmpty());
 }
 
@@ -247,7 +247,7 @@ TEST_F(PageDialogWindowTest, HotKeysShowTheUrlAndThenTheCommandLine)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        std::vector<ZvTest::MessageBoxSeen> seen;
+        std::vector<ZvTest::SeenMessageBox> seen;
         {
             ZvTest::MessageBoxWatcher watcher;
             HeldKeys held(c.keys);
@@ -256,7 +256,7 @@ TEST_F(PageDialogWindowTest, HotKeysShowTheUrlAndThenTheCommandLine)
             seen = watcher.Seen();
         }
         std::vector<std::wstring> texts;
-        for (const ZvTest::MessageBoxSeen& box : seen)
+        for (const ZvTest::SeenMessageBox& box : seen)
         {
             texts.push_back(box.text);
             EXPECT_EQ(AfxGetAppName(), box.caption);
