@@ -135,7 +135,9 @@ void Reminder::OnCancel()
 
 void Reminder::OnOK()
 {
-    if (CWnd::GetFocus() == GetDlgItem(IDOK))
+    // Without any focus both sides are null; that is no focused OK control.
+    CWnd* focus = CWnd::GetFocus();
+    if (focus != nullptr && focus == GetDlgItem(IDOK))
         CDHtmlDialog::OnOK();
 }
 

@@ -205,6 +205,16 @@ TEST_F(PageDialogWindowTest, EscAndEnterDoNotEndThePageDialogAndCloseGoesToThePa
     EXPECT_FALSE(PageDialogEnded());
 }
 
+// With no focus on the thread there is no focused window and no OK control: both are null, and
+// that is no reason to end the page dialog.
+TEST_F(PageDialogWindowTest, OkCommandWithoutAnyFocusDoesNotEndThePageDialog)
+{
+    ::SetFocus(nullptr);
+    ASSERT_EQ(nullptr, GetFocus());
+    m_reminder.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    EXPECT_FALSE(PageDialogEnded());
+}
+
 // Holds keys down in the thread's keyboard state for its lifetime.
 class HeldKeys
 {
