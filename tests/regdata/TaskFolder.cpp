@@ -2,6 +2,8 @@
 
 #include "Owners.h"
 
+#include <algorithm>
+
 namespace ZvTest
 {
 namespace
@@ -98,6 +100,28 @@ std::vector<std::wstring> EnumeratedTaskNames()
         names.push_back(name.Get());
     }
     return names;
+}
+
+std::vector<TASK_TRIGGER> EnabledTriggers(const TaskView& task)
+{
+    std::vector<TASK_TRIGGER> enabled;
+    std::copy_if(task.triggers.begin(), task.triggers.end(), std::back_inserter(enabled),
+                 [](const TASK_TRIGGER& t) { return !(t.rgFlags & TASK_TRIGGER_FLAG_DISABLED); });
+    return enabled;
+}
+
+bool TaskFileExists(const std::wstring& name)
+{
+    return GetFileAttributesW((TaskFolder() + name + L".job").c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool TaskFileGoneSoon(const std::wstring& name)
+{
+    const int attempts = 500;
+    const DWORD pauseMs = 20;
+    for (int attempt = 0; attempt < attempts && TaskFileExists(name); ++attempt)
+        Sleep(pauseMs);
+    return !TaskFileExists(name);
 }
 
 } // namespace ZvTest

@@ -29,4 +29,13 @@ TaskView ReadTask(const std::wstring& name);
 // The names the scheduler's enumeration gives, in its order.
 std::vector<std::wstring> EnumeratedTaskNames();
 
+// The triggers of the task that are not disabled.
+std::vector<TASK_TRIGGER> EnabledTriggers(const TaskView& task);
+
+bool TaskFileExists(const std::wstring& name);
+
+// The scheduler service may still hold a deleted task's file for a moment, longer on a busy
+// machine.
+bool TaskFileGoneSoon(const std::wstring& name);
+
 } // namespace ZvTest

@@ -18,29 +18,15 @@ using TaskCreate::CTaskScheduler;
 using testing::Contains;
 using testing::UnorderedElementsAre;
 using testing::UnorderedElementsAreArray;
+using ZvTest::EnabledTriggers;
 using ZvTest::ReadTask;
+using ZvTest::TaskFileExists;
+using ZvTest::TaskFileGoneSoon;
 using ZvTest::TaskView;
 
 constexpr wchar_t kHost[] = L"C:\\Program Files\\ZV\\zvquorel.exe";
 constexpr wchar_t kParameters[] =
     L"\"C:\\Program Files\\ZV\\zvquorel.exe\" -model \"Model K7\" -serialno ABC123 -safelaunch";
-
-bool TaskFileExists(const std::wstring& name)
-{
-    return GetFileAttributesW((ZvTest::TaskFolder() + name + L".job").c_str()) !=
-           INVALID_FILE_ATTRIBUTES;
-}
-
-// The scheduler service may still hold a deleted task's file for a moment, longer on a busy
-// machine.
-bool TaskFileGoneSoon(const std::wstring& name)
-{
-    const int attempts = 500;
-    const DWORD pauseMs = 20;
-    for (int attempt = 0; attempt < attempts && TaskFileExists(name); ++attempt)
-        Sleep(pauseMs);
-    return !TaskFileExists(name);
-}
 
 // Task names as the files in the task folder give them, without extension.
 std::vector<std::wstring> TaskFileNames()
@@ -55,14 +41,6 @@ std::vector<std::wstring> TaskFileNames()
     while (FindNextFileW(search, &found));
     FindClose(search);
     return names;
-}
-
-std::vector<TASK_TRIGGER> EnabledTriggers(const TaskView& task)
-{
-    std::vector<TASK_TRIGGER> enabled;
-    std::copy_if(task.triggers.begin(), task.triggers.end(), std::back_inserter(enabled),
-                 [](const TASK_TRIGGER& t) { return !(t.rgFlags & TASK_TRIGGER_FLAG_DISABLED); });
-    return enabled;
 }
 
 // Every case starts from an empty task folder and leaves one behind.

@@ -1,4 +1,5 @@
 // The reminder choice of the page dialog, against the real Task Scheduler and ini file.
+#include "ImportPatch.h"
 #include "PageDialogFixture.h"
 #include "PrivateMessages.h"
 #include "ReminderDate.h"
@@ -10,13 +11,13 @@
 
 #include <shlobj.h>
 
-#include <algorithm>
-
 namespace
 {
 
 using testing::ElementsAre;
+using ZvTest::EnabledTriggers;
 using ZvTest::ReadTask;
+using ZvTest::TaskFileGoneSoon;
 using ZvTest::TaskView;
 
 constexpr wchar_t kProgram[] = L"C:\\Program Files\\ZV\\zvquorel.exe";
@@ -55,22 +56,6 @@ std::vector<std::wstring> RecordEntries()
          entry += wcslen(entry) + 1)
         entries.push_back(entry);
     return entries;
-}
-
-std::vector<TASK_TRIGGER> EnabledTriggers(const TaskView& task)
-{
-    std::vector<TASK_TRIGGER> enabled;
-    std::copy_if(task.triggers.begin(), task.triggers.end(), std::back_inserter(enabled),
-                 [](const TASK_TRIGGER& t) { return !(t.rgFlags & TASK_TRIGGER_FLAG_DISABLED); });
-    return enabled;
-}
-
-// The scheduler service may still hold a deleted task's file for a moment.
-bool TaskGoneSoon(const wchar_t* name)
-{
-    for (int attempt = 0; attempt < 100 && ReadTask(name).exists; ++attempt)
-        Sleep(20);
-    return !ReadTask(name).exists;
 }
 
 class ReminderChoiceTest : public ZvTest::PageDialogTest
@@ -152,7 +137,7 @@ TEST_F(ReminderChoiceTest, DontRemindDeletesTheTaskAndRecordsTheTenXKeyWithoutAS
     m_reminder.OnCheckDont(nullptr);
     m_reminder.OnButtonOK(nullptr);
 
-    EXPECT_TRUE(TaskGoneSoon(L"zvquorel_xxxxxxxxxx"));
+    EXPECT_TRUE(TaskFileGoneSoon(L"zvquorel_xxxxxxxxxx"));
     EXPECT_THAT(RecordEntries(), ElementsAre(L"xxxxxxxxxx=no"));
     ExpectBothDialogsClosed();
 }
@@ -168,7 +153,7 @@ TEST_F(ReminderChoiceTest, DontRemindThenAnIntervalOnTheReminderPageStillRecords
     m_reminder.OnCheckMonth(nullptr);
     m_reminder.OnButtonOK(nullptr);
 
-    EXPECT_TRUE(TaskGoneSoon(kTaskName));
+    EXPECT_TRUE(TaskFileGoneSoon(kTaskName));
     EXPECT_THAT(RecordEntries(), ElementsAre(L"ABC123=no"));
     ExpectBothDialogsClosed();
 }
@@ -232,6 +217,32 @@ TEST_F(ReminderChoiceTest, ATaskThatCannotBeCreatedStillClosesBothDialogs)
     m_reminder.OnButtonOK(nullptr);
 
     ExpectOldTaskUntouched();
+    ExpectBothDialogsClosed();
+}
+
+// A time before 1970 has no local form.
+__time64_t __cdecl TimeWithoutLocalForm(__time64_t* out)
+{
+    if (out != nullptr)
+        *out = -1;
+    return -1;
+}
+
+// Day 1 of month 1 of year 0 at hour and minute 0xFFFF is no trigger the scheduler takes.
+TEST_F(ReminderChoiceTest, AnUnreadableTimeGivesATaskWithoutTriggerAndStillClosesBothDialogs)
+{
+    m_reminder.m_taskId = kSerialNumber;
+    ZvTest::ImportPatch time(GetModuleHandleW(nullptr), "msvcrt.dll", "_time64",
+                             reinterpret_cast<void*>(&TimeWithoutLocalForm));
+    ASSERT_TRUE(time.Applied());
+    m_reminder.OnReminder(nullptr);
+    m_reminder.OnCheckTomorrow(nullptr);
+    m_reminder.OnButtonOK(nullptr);
+
+    TaskView task = ReadTask(kTaskName);
+    ASSERT_TRUE(task.exists);
+    EXPECT_EQ(std::wstring(kCommandLine) + L" -safelaunch", task.parameters);
+    EXPECT_TRUE(EnabledTriggers(task).empty());
     ExpectBothDialogsClosed();
 }
 

@@ -1,5 +1,7 @@
 #include "ReminderDate.h"
 
+#include "ImportPatch.h"
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -147,6 +149,27 @@ TEST(CurrentLocalTime, IsTheSystemsLocalDateHourAndMinute)
         return;
     }
     FAIL() << "the minute kept turning over";
+}
+
+// A time before 1970 has no local form.
+__time64_t __cdecl TimeWithoutLocalForm(__time64_t* out)
+{
+    if (out != nullptr)
+        *out = -1;
+    return -1;
+}
+
+TEST(CurrentLocalTime, IsZeroDateAndAllOnesTimeWhenTheLocalFormCannotBeHad)
+{
+    ZvTest::ImportPatch time(GetModuleHandleW(nullptr), "msvcrt.dll", "_time64",
+                             reinterpret_cast<void*>(&TimeWithoutLocalForm));
+    ASSERT_TRUE(time.Applied());
+    ReminderDate::CDateTime now = ReminderDate::CurrentLocalTime();
+    EXPECT_EQ(0, now.date.day);
+    EXPECT_EQ(0, now.date.month);
+    EXPECT_EQ(0, now.date.year);
+    EXPECT_EQ(0xFFFF, now.hour);
+    EXPECT_EQ(0xFFFF, now.minute);
 }
 
 } // namespace
