@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <shellapi.h>
-#include <shlobj.h>
 
 #include <optional>
 
@@ -32,13 +31,6 @@ HINSTANCE WINAPI RecordShellExecuteW(HWND, LPCWSTR, LPCWSTR file, LPCWSTR, LPCWS
     return reinterpret_cast<HINSTANCE>(kShellSuccess);
 }
 
-std::wstring MakerFolder()
-{
-    wchar_t folder[MAX_PATH] = {};
-    SHGetFolderPathW(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder);
-    return std::wstring(folder) + L"\\ZV";
-}
-
 bool EndsWith(const std::wstring& text, const std::wstring& end)
 {
     return text.size() >= end.size() &&
@@ -56,7 +48,7 @@ protected:
     {
         g_opened.clear();
         ZvTest::ClearTaskFolder();
-        ZvTest::DeleteFolderTree(MakerFolder());
+        ZvTest::DeleteFolderTree(ZvTest::MakerFolder());
         ASSERT_TRUE(m_shell.Applied());
         m_registration.emplace(ScriptedBrowser::Register());
         ASSERT_TRUE(m_registration->IsRegistered());
@@ -72,7 +64,7 @@ protected:
         PageDialogTest::TearDown();
         m_registration.reset();
         ZvTest::ClearTaskFolder();
-        ZvTest::DeleteFolderTree(MakerFolder());
+        ZvTest::DeleteFolderTree(ZvTest::MakerFolder());
     }
 
     ScriptedBrowser Browser() const { return m_registration->Latest(); }
@@ -174,7 +166,7 @@ TEST_P(PageChoiceTest, ClicksByElementIdLeadToTheChoice)
     }
     EXPECT_EQ(c.taskCreated, ZvTest::ReadTask(L"zvquorel_ABC123").exists);
     EXPECT_EQ(c.recordWritten,
-              GetFileAttributesW((MakerFolder() + L"\\zvquorel\\Model K7.ini").c_str()) !=
+              GetFileAttributesW((ZvTest::MakerFolder() + L"\\zvquorel\\Model K7.ini").c_str()) !=
                   INVALID_FILE_ATTRIBUTES);
 }
 

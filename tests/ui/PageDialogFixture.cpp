@@ -6,6 +6,7 @@
 #include "resource.h"
 
 #include <exdispid.h>
+#include <shlobj.h>
 
 namespace ZvTest
 {
@@ -60,6 +61,13 @@ void ReminderUnderTest::OnBrowserEvent(DISPID event, DISPPARAMS& parameters)
     CBrowserEventArguments arguments(parameters);
     VARIANT_BOOL* cancel = arguments.BoolReference(6);
     navigations.push_back({arguments.Text(1), cancel != nullptr && *cancel != VARIANT_FALSE});
+}
+
+std::wstring MakerFolder()
+{
+    wchar_t folder[MAX_PATH] = {};
+    SHGetFolderPathW(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder);
+    return std::wstring(folder) + L"\\ZV";
 }
 
 bool NavigateTo(ReminderUnderTest& reminder, const wchar_t* url)

@@ -63,6 +63,9 @@ protected:
 bool PumpUntil(const std::function<bool()>& condition, HWND stop = nullptr, DWORD limitMs = 5000);
 void PumpFor(DWORD milliseconds, HWND stop = nullptr);
 
+// The maker's folder under the common application data, which holds the don't-remind records.
+std::wstring MakerFolder();
+
 // Lets the browser of the page dialog go to the address, as a link of a page would.
 bool NavigateTo(ReminderUnderTest& reminder, const wchar_t* url);
 

@@ -1,15 +1,13 @@
 // The reminder choice of the page dialog, against the real Task Scheduler and ini file.
-#include "ImportPatch.h"
 #include "PageDialogFixture.h"
 #include "PrivateMessages.h"
 #include "ReminderDate.h"
 #include "TaskFolder.h"
 #include "TestSupport.h"
+#include "UnreadableLocalTime.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <shlobj.h>
 
 namespace
 {
@@ -28,16 +26,9 @@ constexpr wchar_t kSerialNumber[] = L"ABC123";
 constexpr wchar_t kTaskName[] = L"zvquorel_ABC123";
 constexpr wchar_t kOldParameters[] = L"host.exe -old";
 
-std::wstring MakerFolder()
-{
-    wchar_t folder[MAX_PATH] = {};
-    SHGetFolderPathW(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder);
-    return std::wstring(folder) + L"\\ZV";
-}
-
 std::wstring RecordFile()
 {
-    return MakerFolder() + L"\\zvquorel\\" + kModel + L".ini";
+    return ZvTest::MakerFolder() + L"\\zvquorel\\" + kModel + L".ini";
 }
 
 bool Exists(const std::wstring& path)
@@ -77,7 +68,7 @@ protected:
         RemoveMakerFolder();
     }
 
-    void RemoveMakerFolder() { ZvTest::DeleteFolderTree(MakerFolder()); }
+    void RemoveMakerFolder() { ZvTest::DeleteFolderTree(ZvTest::MakerFolder()); }
 
     void CreateOldTask()
     {
@@ -117,7 +108,7 @@ TEST_F(ReminderChoiceTest, RetryTouchesNoTaskAndNoRecordAndHandsBackToTheDialog)
     EXPECT_FALSE(m_reminder.m_retry || m_reminder.m_reminderMode || m_reminder.m_intervalChosen ||
                  m_reminder.m_dontRemind);
     ExpectOldTaskUntouched();
-    EXPECT_FALSE(Exists(MakerFolder()));
+    EXPECT_FALSE(Exists(ZvTest::MakerFolder()));
 
     // The retry-only page's button does the same at once.
     m_parent.messages.clear();
@@ -199,7 +190,7 @@ TEST_P(IntervalChoiceTest, RecreatesTheTaskWithADailyTriggerAtThisMinuteOnTheCom
     EXPECT_TRUE(matches(before) || matches(after))
         << trigger.wBeginDay << '.' << trigger.wBeginMonth << '.' << trigger.wBeginYear << ' '
         << trigger.wStartHour << ':' << trigger.wStartMinute;
-    EXPECT_FALSE(Exists(MakerFolder()));
+    EXPECT_FALSE(Exists(ZvTest::MakerFolder()));
     ExpectBothDialogsClosed();
 }
 
@@ -220,21 +211,12 @@ TEST_F(ReminderChoiceTest, ATaskThatCannotBeCreatedStillClosesBothDialogs)
     ExpectBothDialogsClosed();
 }
 
-// A time before 1970 has no local form.
-__time64_t __cdecl TimeWithoutLocalForm(__time64_t* out)
-{
-    if (out != nullptr)
-        *out = -1;
-    return -1;
-}
-
 // Day 1 of month 1 of year 0 at hour and minute 0xFFFF is no trigger the scheduler takes.
 TEST_F(ReminderChoiceTest, AnUnreadableTimeGivesATaskWithoutTriggerAndStillClosesBothDialogs)
 {
     m_reminder.m_taskId = kSerialNumber;
-    ZvTest::ImportPatch time(GetModuleHandleW(nullptr), "msvcrt.dll", "_time64",
-                             reinterpret_cast<void*>(&TimeWithoutLocalForm));
-    ASSERT_TRUE(time.Applied());
+    ZvTest::UnreadableLocalTime clock;
+    ASSERT_TRUE(clock.Applied());
     m_reminder.OnReminder(nullptr);
     m_reminder.OnCheckTomorrow(nullptr);
     m_reminder.OnButtonOK(nullptr);
@@ -272,7 +254,7 @@ TEST_F(ReminderChoiceTest, OkWithoutAConfirmableChoiceDoesNothing)
         EXPECT_FALSE(PageDialogEnded());
     }
     EXPECT_TRUE(ZvTest::EnumeratedTaskNames().empty());
-    EXPECT_FALSE(Exists(MakerFolder()));
+    EXPECT_FALSE(Exists(ZvTest::MakerFolder()));
 }
 
 } // namespace

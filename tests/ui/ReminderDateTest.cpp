@@ -1,6 +1,6 @@
 #include "ReminderDate.h"
 
-#include "ImportPatch.h"
+#include "UnreadableLocalTime.h"
 
 #include <gtest/gtest.h>
 
@@ -151,19 +151,10 @@ TEST(CurrentLocalTime, IsTheSystemsLocalDateHourAndMinute)
     FAIL() << "the minute kept turning over";
 }
 
-// A time before 1970 has no local form.
-__time64_t __cdecl TimeWithoutLocalForm(__time64_t* out)
-{
-    if (out != nullptr)
-        *out = -1;
-    return -1;
-}
-
 TEST(CurrentLocalTime, IsZeroDateAndAllOnesTimeWhenTheLocalFormCannotBeHad)
 {
-    ZvTest::ImportPatch time(GetModuleHandleW(nullptr), "msvcrt.dll", "_time64",
-                             reinterpret_cast<void*>(&TimeWithoutLocalForm));
-    ASSERT_TRUE(time.Applied());
+    ZvTest::UnreadableLocalTime clock;
+    ASSERT_TRUE(clock.Applied());
     ReminderDate::CDateTime now = ReminderDate::CurrentLocalTime();
     EXPECT_EQ(0, now.date.day);
     EXPECT_EQ(0, now.date.month);
