@@ -1,4 +1,5 @@
 // The reminder choice of the page dialog, against the real Task Scheduler and ini file.
+#include "ImportPatch.h"
 #include "PageDialogFixture.h"
 #include "PrivateMessages.h"
 #include "ReminderDate.h"
@@ -13,6 +14,7 @@ namespace
 {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using ZvTest::EnabledTriggers;
 using ZvTest::ReadTask;
 using ZvTest::TaskFileGoneSoon;
@@ -49,11 +51,31 @@ std::vector<std::wstring> RecordEntries()
     return entries;
 }
 
+// One EndDialog call of the code under test, with the messages the parent had by then.
+struct DialogEnd
+{
+    INT_PTR result;
+    std::vector<UINT> parentMessagesBefore;
+};
+std::vector<DialogEnd> g_dialogEnds;
+const std::vector<UINT>* g_parentMessages = nullptr;
+
+BOOL WINAPI RecordEndDialog(HWND dialog, INT_PTR result)
+{
+    g_dialogEnds.push_back({result, g_parentMessages ? *g_parentMessages : std::vector<UINT>()});
+    auto real = reinterpret_cast<decltype(&EndDialog)>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "EndDialog")));
+    return real(dialog, result);
+}
+
 class ReminderChoiceTest : public ZvTest::PageDialogTest
 {
 protected:
     void SetUp() override
     {
+        g_dialogEnds.clear();
+        g_parentMessages = &m_parent.messages;
+        ASSERT_TRUE(m_endDialog.Applied());
         ZvTest::ClearTaskFolder();
         RemoveMakerFolder();
         PageDialogTest::SetUp();
@@ -64,6 +86,7 @@ protected:
     void TearDown() override
     {
         PageDialogTest::TearDown();
+        g_parentMessages = nullptr;
         ZvTest::ClearTaskFolder();
         RemoveMakerFolder();
     }
@@ -87,12 +110,19 @@ protected:
         EXPECT_EQ(2009, enabled.front().wBeginYear);
     }
 
+    // The registration dialog is told first, then the page dialog ends with 16.
     void ExpectBothDialogsClosed()
     {
         EXPECT_THAT(m_parent.messages, ElementsAre(WMU_CLOSE));
         EXPECT_TRUE(PageDialogEnded());
+        ASSERT_EQ(1u, g_dialogEnds.size());
+        EXPECT_EQ(16, g_dialogEnds.front().result);
+        EXPECT_THAT(g_dialogEnds.front().parentMessagesBefore, ElementsAre(WMU_CLOSE));
         EXPECT_EQ(nullptr, m_reminder.m_scheduler);
     }
+
+    ZvTest::ImportPatch m_endDialog{GetModuleHandleW(nullptr), "user32.dll", "EndDialog",
+                                    reinterpret_cast<void*>(&RecordEndDialog)};
 };
 
 TEST_F(ReminderChoiceTest, RetryTouchesNoTaskAndNoRecordAndHandsBackToTheDialog)
@@ -105,6 +135,7 @@ TEST_F(ReminderChoiceTest, RetryTouchesNoTaskAndNoRecordAndHandsBackToTheDialog)
 
     EXPECT_THAT(m_parent.messages, ElementsAre(WMU_RETRY));
     EXPECT_FALSE(PageDialogEnded());
+    EXPECT_THAT(g_dialogEnds, IsEmpty());
     EXPECT_FALSE(m_reminder.m_retry || m_reminder.m_reminderMode || m_reminder.m_intervalChosen ||
                  m_reminder.m_dontRemind);
     ExpectOldTaskUntouched();
@@ -253,6 +284,7 @@ TEST_F(ReminderChoiceTest, OkWithoutAConfirmableChoiceDoesNothing)
         EXPECT_TRUE(m_parent.messages.empty());
         EXPECT_FALSE(PageDialogEnded());
     }
+    EXPECT_THAT(g_dialogEnds, IsEmpty());
     EXPECT_TRUE(ZvTest::EnumeratedTaskNames().empty());
     EXPECT_FALSE(Exists(ZvTest::MakerFolder()));
 }
