@@ -80,6 +80,12 @@ test('ChangeSelectionFunc selects the code without regard to case, else "Other"'
     for (const [write, code, expected] of cases) {
       assert.equal(await preselect(opened.page, write, code), expected, `${write} ${code}`);
     }
+    // Every real code selects its own entry when written as text, in either case.
+    for (let i = 0; i < COUNTRIES.length; i++) {
+      for (const code of [COUNTRIES[i], COUNTRIES[i].toLowerCase()]) {
+        assert.equal(await preselect(opened.page, 'innerText', code), `${COUNTRIES[i]}|${i}`, code);
+      }
+    }
     // Selecting from the script is no choice of the user's: nothing navigates.
     assert.deepEqual(await browser.navigationsAfter(opened, 1, 300), []);
   });
