@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -96,6 +97,25 @@ TEST(RegistrationStrings, CaptionPrefixEndsInASeparatorBeforeTheModel)
         std::wstring prefix = StringOrNothing(IDS_CAPTION_PREFIX, language);
         EXPECT_GE(prefix.size(), 3u);
         EXPECT_EQ(prefix.substr(prefix.size() - 3), L" - ") << "language " << language;
+    }
+}
+
+TEST(RightToLeftStrings, PunctuationAtTheEndIsFollowedByARightToLeftMark)
+{
+    constexpr wchar_t kRightToLeftMark = 0x200F;
+    std::vector<UINT> ids(std::begin(kRegistrationStrings), std::end(kRegistrationStrings));
+    ids.insert(ids.end(), std::begin(kDialogLibraryStrings), std::end(kDialogLibraryStrings));
+    for (LANGID language : {LANGID{0x0401}, LANGID{0x040D}})
+    {
+        for (UINT id : ids)
+        {
+            std::wstring text = StringOrNothing(id, language);
+            bool marked = text.back() == kRightToLeftMark;
+            if (marked)
+                text.pop_back();
+            EXPECT_EQ(marked, text.back() == L'.')
+                << "string " << id << " in language " << language;
+        }
     }
 }
 
