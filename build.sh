@@ -10,7 +10,7 @@ build=${ZV_BUILD_DIR:-$top/build}
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 wine_root=$build/wine
-packages=(g++-mingw-w64-x86-64-posix wine64 xvfb xauth cmake ninja-build googletest)
+packages=(g++-mingw-w64-x86-64-posix wine64 xvfb xauth cmake ninja-build googletest python3 fonts-wine)
 
 log() { printf '== %s\n' "$*"; }
 
