@@ -27,3 +27,17 @@ add_test(NAME ConnectionCheckWorkerOffline
         ${CMAKE_BINARY_DIR}/wine/template ${ZV_WINE_TEST_RUNNER}
         $<TARGET_FILE:ui_connection_worker_offline_tests>)
 set_tests_properties(ConnectionCheckWorkerOffline PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
+
+# The registration dialog, run modally in the test program, which holds the library's resources.
+add_library(zv_ui_dialog_test_support STATIC
+    DialogSteps.cpp CommandLinePatch.cpp ${PROJECT_SOURCE_DIR}/tests/regdata/TaskFolder.cpp)
+target_include_directories(zv_ui_dialog_test_support PUBLIC
+    ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests/regdata)
+target_link_libraries(zv_ui_dialog_test_support PUBLIC
+    zv_ui zv_ui_worker_test_support zv_test_support ole32 mstask)
+
+zv_add_test_program(ui_quorel_dialog_tests
+    SOURCES QuorelDlgConstructionTest.cpp
+    LIBS zv_ui_dialog_test_support zv_framework_test_support
+    LOCKS logging-registry dont-remind task-scheduler)
+zv_add_resource_scripts(ui_quorel_dialog_tests)
