@@ -30,14 +30,15 @@ set_tests_properties(ConnectionCheckWorkerOffline PROPERTIES TIMEOUT 120 SKIP_RE
 
 # The registration dialog, run modally in the test program, which holds the library's resources.
 add_library(zv_ui_dialog_test_support STATIC
-    DialogSteps.cpp CommandLinePatch.cpp ${PROJECT_SOURCE_DIR}/tests/regdata/TaskFolder.cpp)
+    DialogSteps.cpp CommandLinePatch.cpp QuorelDlgFlow.cpp ScriptedPages.cpp
+    ${PROJECT_SOURCE_DIR}/tests/regdata/TaskFolder.cpp)
 target_include_directories(zv_ui_dialog_test_support PUBLIC
     ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests/regdata)
 target_link_libraries(zv_ui_dialog_test_support PUBLIC
-    zv_ui zv_ui_worker_test_support zv_test_support ole32 mstask)
+    zv_ui zv_ui_worker_test_support zv_scripted_browser zv_test_support gtest ole32 mstask)
 
 zv_add_test_program(ui_quorel_dialog_tests
-    SOURCES QuorelDlgConstructionTest.cpp
+    SOURCES QuorelDlgConstructionTest.cpp QuorelDlgPageFlowTest.cpp
     LIBS zv_ui_dialog_test_support zv_framework_test_support
     LOCKS logging-registry dont-remind task-scheduler)
 zv_add_resource_scripts(ui_quorel_dialog_tests)

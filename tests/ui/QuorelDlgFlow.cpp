@@ -1,0 +1,83 @@
+#include "QuorelDlgFlow.h"
+
+namespace ZvTest
+{
+
+Flow::Flow(const std::wstring& switches, ConnectionScript script)
+    : m_registration(ScriptedBrowser::Register()), m_commandLine(HostCommandLine(switches)),
+      fakes(GetModuleHandleW(nullptr), script), dialog()
+{
+}
+
+Flow::~Flow()
+{
+    fakes.ReleaseHeldPause();
+    EXPECT_TRUE(fakes.PumpUntilWorkersEnd());
+}
+
+DialogRun Flow::Run(std::vector<DialogSteps::Step> steps)
+{
+    return RunDialog(dialog, std::move(steps));
+}
+
+std::optional<ScriptedBrowser> Flow::PageControl()
+{
+    if (!m_pageControl && dialog.m_pageDialog.m_hWnd != nullptr)
+        m_pageControl = ControlWithin(m_registration, dialog.m_pageDialog.m_hWnd);
+    return m_pageControl;
+}
+
+std::optional<ScriptedBrowser> Flow::BrowserControl()
+{
+    if (!m_browserControl && dialog.m_browser.m_hWnd != nullptr)
+        m_browserControl = ControlWithin(m_registration, dialog.m_browser.m_hWnd);
+    return m_browserControl;
+}
+
+std::wstring Flow::Page()
+{
+    std::optional<ScriptedBrowser> control = PageControl();
+    return control ? LastResourcePage(*control) : std::wstring();
+}
+
+std::vector<std::wstring> Flow::Pages()
+{
+    std::optional<ScriptedBrowser> control = PageControl();
+    return control ? ResourcePages(*control) : std::vector<std::wstring>();
+}
+
+std::vector<ScriptedNavigation> Flow::WebNavigations()
+{
+    std::optional<ScriptedBrowser> control = BrowserControl();
+    return control ? ZvTest::WebNavigations(*control) : std::vector<ScriptedNavigation>();
+}
+
+std::wstring Flow::EncodedRegistrationUrl()
+{
+    std::wstring url, encoded;
+    dialog.m_registrationData.GetUrl(url);
+    dialog.m_registrationData.EncodeUrl(url, encoded);
+    return encoded;
+}
+
+DialogSteps::Step Flow::Close()
+{
+    return Do([this] { dialog.PostMessage(WM_CLOSE); });
+}
+
+DialogSteps::Step Flow::Send(UINT message)
+{
+    return Do([this, message] { dialog.SendMessage(message); });
+}
+
+DialogSteps::Step Flow::WaitForPage(const std::wstring& page)
+{
+    return [this, page] { return Page() == page; };
+}
+
+DialogSteps::Step Flow::Check(std::function<void()> checks)
+{
+    return Do(std::move(checks));
+}
+
+} // namespace ZvTest

@@ -1,0 +1,52 @@
+#pragma once
+// One registration dialog under a command line, with the scripted browser control for its two
+// browsers and scripted connection checks, plus the steps the flow tests take on it.
+#include "ConnectionFakes.h"
+#include "QuorelDlgFixture.h"
+#include "ScriptedPages.h"
+
+#include <optional>
+
+namespace ZvTest
+{
+
+class Flow
+{
+    // First: the dialog reads the command line when it is built.
+    ScriptedBrowser::Registration m_registration;
+    CommandLinePatch m_commandLine;
+
+public:
+    explicit Flow(const std::wstring& switches, ConnectionScript script = {});
+    // Lets every connection-check worker finish before the stand-ins go.
+    ~Flow();
+
+    ScriptedBrowser::Registration& Registration() { return m_registration; }
+    DialogRun Run(std::vector<DialogSteps::Step> steps);
+
+    // The local page the page dialog was last asked for ("175" ...), while the dialog runs.
+    std::wstring Page();
+    std::vector<std::wstring> Pages();
+    // The browser control's navigations to the web.
+    std::vector<ScriptedNavigation> WebNavigations();
+    // The registration URL as the browser control is sent to it.
+    std::wstring EncodedRegistrationUrl();
+
+    // Steps.
+    DialogSteps::Step Close();
+    DialogSteps::Step Send(UINT message);
+    DialogSteps::Step WaitForPage(const std::wstring& page);
+    DialogSteps::Step Check(std::function<void()> checks);
+
+    ConnectionFakes fakes;
+    CQuorelDlg dialog;
+
+private:
+    std::optional<ScriptedBrowser> PageControl();
+    std::optional<ScriptedBrowser> BrowserControl();
+
+    std::optional<ScriptedBrowser> m_pageControl;
+    std::optional<ScriptedBrowser> m_browserControl;
+};
+
+} // namespace ZvTest
