@@ -210,14 +210,14 @@ void Reminder::OnPageNavigate(IDispatch* browser, VARIANT* url, VARIANT*, VARIAN
     else if (contains(kPrivacyCommand))
     {
         *cancel = VARIANT_TRUE;
-        OpenInDefaultBrowser(RegistrationSite::kPrivacyPage);
+        OpenInDefaultBrowser(RegistrationSite::kPrivacyPageUrl);
         UpdateWindow();
     }
 }
 
 HRESULT Reminder::OnClickRegister(IHTMLElement*)
 {
-    return OpenInDefaultBrowser(RegistrationSite::kRegistrationSiteRoot);
+    return OpenInDefaultBrowser(RegistrationSite::kRegistrationSiteRootUrl);
 }
 
 HRESULT Reminder::OnBackOK(IHTMLElement*)
