@@ -1,5 +1,11 @@
 #include "QuorelDlgFlow.h"
 
+#include "Owners.h"
+
+#include "TestSupport.h"
+
+#include <mshtml.h>
+
 namespace ZvTest
 {
 
@@ -17,6 +23,17 @@ Flow::~Flow()
 
 DialogRun Flow::Run(std::vector<DialogSteps::Step> steps)
 {
+    // Each step first notes the scripted controls that exist by then, so they can be read after
+    // the dialog is gone.
+    for (DialogSteps::Step& step : steps)
+    {
+        step = [this, inner = std::move(step)]
+        {
+            PageControl();
+            BrowserControl();
+            return inner();
+        };
+    }
     return RunDialog(dialog, std::move(steps));
 }
 
@@ -72,7 +89,36 @@ DialogSteps::Step Flow::Send(UINT message)
 
 DialogSteps::Step Flow::WaitForPage(const std::wstring& page)
 {
-    return [this, page] { return Page() == page; };
+    return [this, page]
+    {
+        std::optional<ScriptedBrowser> control = PageControl();
+        if (!control || Page() != page)
+            return false;
+        const std::vector<ScriptedNavigation> navigations = control->Navigations();
+        return !navigations.empty() && navigations.back().completed;
+    };
+}
+
+DialogSteps::Step Flow::Click(const std::wstring& id)
+{
+    return Do([this, id] { EXPECT_TRUE(PageControl()->ClickElement(id)) << ToUtf8(id); });
+}
+
+DialogSteps::Step Flow::NavigateFromPage(const std::wstring& url)
+{
+    return Do([this, url] { PageControl()->NavigateFromPage(url); });
+}
+
+void Flow::EnableOnPage(const std::vector<std::wstring>& ids)
+{
+    for (const std::wstring& id : ids)
+    {
+        OVUtils::CUniqueComPtr<IHTMLElement> element;
+        ASSERT_EQ(S_OK, dialog.m_pageDialog.GetElement(id.c_str(), element.Put()));
+        OVUtils::CUniqueBstr name(SysAllocString(L"disabled"));
+        VARIANT_BOOL removed = VARIANT_FALSE;
+        element->removeAttribute(name.Get(), 0, &removed);
+    }
 }
 
 DialogSteps::Step Flow::Check(std::function<void()> checks)

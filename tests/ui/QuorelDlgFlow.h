@@ -32,19 +32,25 @@ public:
     // The registration URL as the browser control is sent to it.
     std::wstring EncodedRegistrationUrl();
 
+    // The scripted controls of the page dialog and of the browser control, once they exist.
+    std::optional<ScriptedBrowser> PageControl();
+    std::optional<ScriptedBrowser> BrowserControl();
+    // Enables what the page's own scripts would enable (the scripted control runs no scripts).
+    void EnableOnPage(const std::vector<std::wstring>& ids);
+
     // Steps.
     DialogSteps::Step Close();
     DialogSteps::Step Send(UINT message);
+    // Waits until that page is the page dialog's last one and its document has loaded.
     DialogSteps::Step WaitForPage(const std::wstring& page);
+    DialogSteps::Step Click(const std::wstring& id);
+    DialogSteps::Step NavigateFromPage(const std::wstring& url);
     DialogSteps::Step Check(std::function<void()> checks);
 
     ConnectionFakes fakes;
     CQuorelDlg dialog;
 
 private:
-    std::optional<ScriptedBrowser> PageControl();
-    std::optional<ScriptedBrowser> BrowserControl();
-
     std::optional<ScriptedBrowser> m_pageControl;
     std::optional<ScriptedBrowser> m_browserControl;
 };

@@ -38,7 +38,7 @@ target_link_libraries(zv_ui_dialog_test_support PUBLIC
     zv_ui zv_ui_worker_test_support zv_scripted_browser zv_test_support gtest ole32 mstask)
 
 zv_add_test_program(ui_quorel_dialog_tests
-    SOURCES QuorelDlgConstructionTest.cpp QuorelDlgPageFlowTest.cpp
+    SOURCES QuorelDlgConstructionTest.cpp QuorelDlgPageFlowTest.cpp QuorelDlgClickTest.cpp
     LIBS zv_ui_dialog_test_support zv_framework_test_support
     LOCKS logging-registry dont-remind task-scheduler)
 zv_add_resource_scripts(ui_quorel_dialog_tests)
