@@ -39,6 +39,12 @@ target_link_libraries(zv_ui_dialog_test_support PUBLIC
 
 zv_add_test_program(ui_quorel_dialog_tests
     SOURCES QuorelDlgConstructionTest.cpp QuorelDlgPageFlowTest.cpp QuorelDlgClickTest.cpp
+        QuorelDlgWindowTest.cpp
     LIBS zv_ui_dialog_test_support zv_framework_test_support
     LOCKS logging-registry dont-remind task-scheduler)
 zv_add_resource_scripts(ui_quorel_dialog_tests)
+# The right-to-left templates: the window cases once more in Arabic and in Hebrew.
+foreach(locale ar_SA he_IL)
+    zv_add_locale_run(ui_quorel_dialog_tests "QuorelDlgWindow.*" ${locale}
+        LOCKS logging-registry dont-remind task-scheduler)
+endforeach()
