@@ -48,3 +48,14 @@ foreach(locale ar_SA he_IL)
     zv_add_locale_run(ui_quorel_dialog_tests "QuorelDlgWindow.*" ${locale}
         LOCKS logging-registry dont-remind task-scheduler)
 endforeach()
+
+# With pixels: the dialog on a display of its own, its screenshot kept under the build tree.
+add_executable(ui_quorel_dialog_display_tests QuorelDlgDisplayTest.cpp)
+target_link_libraries(ui_quorel_dialog_display_tests PRIVATE
+    zv_ui_dialog_test_support zv_framework_test_support gtest_main)
+zv_add_resource_scripts(ui_quorel_dialog_display_tests)
+add_test(NAME QuorelDlgDisplay.OnADisplayOfItsOwn
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/run-with-display.sh ${CMAKE_BINARY_DIR}/wine/template
+        ${CMAKE_BINARY_DIR}/screenshots ${ZV_WINE_TEST_RUNNER}
+        $<TARGET_FILE:ui_quorel_dialog_display_tests>)
+set_tests_properties(QuorelDlgDisplay.OnADisplayOfItsOwn PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
