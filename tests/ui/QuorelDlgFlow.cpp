@@ -9,9 +9,9 @@
 namespace ZvTest
 {
 
-Flow::Flow(const std::wstring& switches, ConnectionScript script)
+Flow::Flow(const std::wstring& switches, ConnectionScript script, bool fakeWinInet)
     : m_registration(ScriptedBrowser::Register()), m_commandLine(HostCommandLine(switches)),
-      fakes(GetModuleHandleW(nullptr), script), dialog()
+      fakes(GetModuleHandleW(nullptr), script, fakeWinInet), dialog()
 {
 }
 

@@ -17,7 +17,9 @@ class Flow
     CommandLinePatch m_commandLine;
 
 public:
-    explicit Flow(const std::wstring& switches, ConnectionScript script = {});
+    // With fakeWinInet false only the pauses are replaced: Wine's own WinINet answers.
+    explicit Flow(const std::wstring& switches, ConnectionScript script = {},
+                  bool fakeWinInet = true);
     // Lets every connection-check worker finish before the stand-ins go.
     ~Flow();
 

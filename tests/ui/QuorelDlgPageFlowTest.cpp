@@ -312,10 +312,15 @@ TEST_F(QuorelDlgPageFlow, TheSiteOpensWithoutTheCacheAtTheEncodedUrlInReadingOrd
         Flow flow(std::wstring(L"-invitation no -netconnection yes -model \"ZX 100\" -lang ") +
                       language,
                   Connected());
-        std::wstring unencoded;
+        std::wstring unencoded, statusAfterLoading;
         const DialogRun run = flow.Run({
-            [&] { return flow.WebNavigations().size() == 1; },
-            flow.Check([&] { unencoded = flow.dialog.m_registrationUrl; }),
+            [&] { return IsShown(flow.dialog.m_browser); },
+            flow.Check(
+                [&]
+                {
+                    unencoded = flow.dialog.m_registrationUrl;
+                    statusAfterLoading = TextOf(flow.dialog.m_statusText);
+                }),
             flow.Send(WMU_CLOSE),
         });
         EXPECT_EQ(run.result, IDCANCEL);
@@ -325,6 +330,10 @@ TEST_F(QuorelDlgPageFlow, TheSiteOpensWithoutTheCacheAtTheEncodedUrlInReadingOrd
         EXPECT_EQ(web[0].requestedUrl.compare(0, 8, L"https://"), 0) << "in reading order";
         EXPECT_EQ(web[0].flags, navNoReadFromCache);
         EXPECT_EQ(flow.dialog.m_pageDialog.m_url, web[0].requestedUrl);
+        // The browser control wrote its status through the dialog's status control, which
+        // outlived every idle clean-up of the loop.
+        EXPECT_EQ(flow.dialog.m_statusControl, &flow.dialog.m_statusText);
+        EXPECT_EQ(statusAfterLoading, L"Done");
         std::wstring recordUrl;
         flow.dialog.m_registrationData.GetUrl(recordUrl);
         EXPECT_EQ(unencoded, recordUrl) << "the member keeps the record's text";

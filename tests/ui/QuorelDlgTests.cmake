@@ -18,16 +18,6 @@ zv_add_test_program(ui_connection_worker_library_tests
     LIBS zv_ui_worker_test_support DEPENDS zv_fixture_WorkerLibrary LOCKS logging-registry)
 target_include_directories(ui_connection_worker_library_tests PRIVATE ${PROJECT_SOURCE_DIR}/ui)
 
-# Offline for real: Wine's WinINet in a network namespace without a network.
-add_executable(ui_connection_worker_offline_tests ConnectionWorkerOfflineTest.cpp)
-target_link_libraries(ui_connection_worker_offline_tests PRIVATE
-    zv_ui zv_ui_worker_test_support zv_test_support gtest_main)
-add_test(NAME ConnectionCheckWorkerOffline
-    COMMAND ${PROJECT_SOURCE_DIR}/tests/utils/run-without-network.sh
-        ${CMAKE_BINARY_DIR}/wine/template ${ZV_WINE_TEST_RUNNER}
-        $<TARGET_FILE:ui_connection_worker_offline_tests>)
-set_tests_properties(ConnectionCheckWorkerOffline PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
-
 # The registration dialog, run modally in the test program, which holds the library's resources.
 add_library(zv_ui_dialog_test_support STATIC
     DialogSteps.cpp CommandLinePatch.cpp QuorelDlgFlow.cpp ScriptedPages.cpp
@@ -59,3 +49,16 @@ add_test(NAME QuorelDlgDisplay.OnADisplayOfItsOwn
         ${CMAKE_BINARY_DIR}/screenshots ${ZV_WINE_TEST_RUNNER}
         $<TARGET_FILE:ui_quorel_dialog_display_tests>)
 set_tests_properties(QuorelDlgDisplay.OnADisplayOfItsOwn PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
+
+# Offline for real: Wine's WinINet in a network namespace without a network, for the
+# worker alone and for the whole dialog.
+add_executable(ui_connection_worker_offline_tests ConnectionWorkerOfflineTest.cpp)
+target_link_libraries(ui_connection_worker_offline_tests PRIVATE
+    zv_ui_dialog_test_support gtest_main)
+zv_add_resource_scripts(ui_connection_worker_offline_tests)
+add_test(NAME ConnectionCheckWorkerOffline
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/utils/run-without-network.sh
+        ${CMAKE_BINARY_DIR}/wine/template ${ZV_WINE_TEST_RUNNER}
+        $<TARGET_FILE:ui_connection_worker_offline_tests>)
+set_tests_properties(ConnectionCheckWorkerOffline PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
+
