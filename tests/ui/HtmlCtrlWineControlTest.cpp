@@ -60,7 +60,7 @@ TEST_F(HtmlCtrlOnWineTest, TakesThePlaceholdersPlaceAndIdAndIsAControlNotAView)
     ASSERT_TRUE(dialog.m_browser.CreateOverPlaceholder(IDC_BROWSER_PLACEHOLDER, &dialog));
     EXPECT_FALSE(::IsWindow(placeholder));
     EXPECT_EQ(::GetDlgItem(dialog.m_hWnd, IDC_BROWSER_PLACEHOLDER), dialog.m_browser.m_hWnd);
-    EXPECT_EQ(dialog.m_browser.GetStyle() & (WS_CHILD | WS_VISIBLE), 0x50000000u);
+    EXPECT_EQ(dialog.m_browser.GetStyle(), 0x50000000u);
     const RECT placed = ZvTest::WindowRectIn(dialog.m_browser.m_hWnd, dialog.m_hWnd);
     EXPECT_EQ(placed.left, expected.left);
     EXPECT_EQ(placed.top, expected.top);
