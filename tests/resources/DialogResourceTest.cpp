@@ -1,4 +1,4 @@
-#include "DialogTemplate.h"
+#include "DialogTemplateReader.h"
 #include "ResourceModule.h"
 #include "resource.h"
 
