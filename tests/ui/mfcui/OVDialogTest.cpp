@@ -4,6 +4,7 @@
 #include "MfcUiTestSupport.h"
 #include "ShutdownHelper.h"
 #include "SxSConfig.h"
+#include "TestSupport.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
@@ -485,6 +486,44 @@ TEST(RuntimeClasses, NameEachClassAndItsBase)
     EXPECT_EQ(progress.GetRuntimeClass()->m_pBaseClass, &COVDialog::s_runtimeClass);
     EXPECT_STREQ(marquee.GetRuntimeClass()->m_lpszClassName, "CMarqueeCtrl");
     EXPECT_EQ(marquee.GetRuntimeClass()->m_pBaseClass, &CStatic::s_runtimeClass);
+}
+
+} // namespace
+
+namespace
+{
+
+const wchar_t kShutdownProbe[] = L"mfcui_shutdown_probe.exe";
+
+// The probe runs from Suite\bin with the configuration in Suite, as a host program would.
+std::wstring RunShutdownProbe(const std::wstring& model)
+{
+    ZvTest::TempFolder folder;
+    const std::wstring suite = folder.Path() + L"Suite\\";
+    const std::wstring bin = suite + L"bin\\";
+    CreateDirectoryW(suite.c_str(), nullptr);
+    CreateDirectoryW(bin.c_str(), nullptr);
+    EXPECT_TRUE(ZvTest::CopyFileTo(ZvTest::BesideProgram(kShutdownProbe), bin + kShutdownProbe));
+    EXPECT_TRUE(WritePrivateProfileStringW(L"DeviceInfo", L"ModelName", model.c_str(),
+                                           (suite + L"config.ini").c_str()));
+    ZvTest::ProcessResult result =
+        ZvTest::RunProcess(bin + kShutdownProbe, std::wstring(kShutdownProbe));
+    EXPECT_TRUE(result.finished);
+    EXPECT_EQ(result.exitCode, 0u);
+    return result.output;
+}
+
+TEST(Shutdown, TheRegisteredMessageReachesTheHandler)
+{
+    const std::wstring output = RunShutdownProbe(L"Lumavest 3000");
+    EXPECT_NE(output.substr(0, 2), L"0 ") << std::string(output.begin(), output.end());
+    EXPECT_EQ(output.substr(output.size() - 2), L" 1");
+}
+
+TEST(Shutdown, WithoutARegisteredMessageNothingReachesTheHandler)
+{
+    // A message name of more than 255 characters cannot be registered.
+    EXPECT_EQ(RunShutdownProbe(std::wstring(300, L'M')), L"0 0");
 }
 
 } // namespace
