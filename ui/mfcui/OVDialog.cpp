@@ -267,32 +267,39 @@ INT_PTR COVDialog::DoModal()
     return IsRightToLeft() ? DoModalRightToLeft() : CDialog::DoModal();
 }
 
-INT_PTR COVDialog::DoModalRightToLeft()
+DLGTEMPLATE* COVDialog::WritableTemplate(OVUtils::CUniqueGlobal<void>& ownCopy) const
 {
-    DLGTEMPLATE* dialogTemplate = const_cast<DLGTEMPLATE*>(m_lpDialogTemplate);
-    OVUtils::CUniqueGlobal<void> ownCopy;
-    if (dialogTemplate == nullptr && m_lpszTemplateName != nullptr)
+    if (m_lpDialogTemplate != nullptr)
+        return const_cast<DLGTEMPLATE*>(m_lpDialogTemplate);
+    if (m_lpszTemplateName != nullptr)
     {
         ownCopy.Reset(CopyDialogTemplate(m_lpszTemplateName));
-        dialogTemplate = static_cast<DLGTEMPLATE*>(ownCopy.Get());
-    }
-    if (dialogTemplate == nullptr && m_hDialogTemplate != nullptr)
-    {
-        // Behind a handle lies the module's read-only resource: lay out a copy of it.
-        auto locked = static_cast<LPCDLGTEMPLATE>(::LockResource(m_hDialogTemplate));
-        const size_t size = locked != nullptr ? DialogTemplateSize(locked) : 0;
-        if (size != 0)
-            ownCopy.Reset(::GlobalAlloc(GMEM_ZEROINIT, size));
         if (ownCopy.Get() != nullptr)
-        {
-            memcpy(ownCopy.Get(), locked, size);
-            dialogTemplate = static_cast<DLGTEMPLATE*>(ownCopy.Get());
-        }
+            return static_cast<DLGTEMPLATE*>(ownCopy.Get());
     }
+    if (m_hDialogTemplate == nullptr)
+        return nullptr;
+    // Behind a handle lies the module's read-only resource: lay out a copy of it.
+    auto locked = static_cast<LPCDLGTEMPLATE>(::LockResource(m_hDialogTemplate));
+    const size_t size = locked != nullptr ? DialogTemplateSize(locked) : 0;
+    if (size == 0)
+        return nullptr;
+    ownCopy.Reset(::GlobalAlloc(GMEM_ZEROINIT, size));
+    if (ownCopy.Get() == nullptr)
+        return nullptr;
+    memcpy(ownCopy.Get(), locked, size);
+    return static_cast<DLGTEMPLATE*>(ownCopy.Get());
+}
+
+INT_PTR COVDialog::DoModalRightToLeft()
+{
+    OVUtils::CUniqueGlobal<void> ownCopy;
+    DLGTEMPLATE* dialogTemplate = WritableTemplate(ownCopy);
     if (dialogTemplate == nullptr)
         return -1;
     SetRightToLeftLayout(dialogTemplate);
 
+    // The framework's run takes the laid-out template; its own three are put back afterwards.
     LPCWSTR savedName = m_lpszTemplateName;
     HGLOBAL savedHandle = m_hDialogTemplate;
     LPCDLGTEMPLATE savedTemplate = m_lpDialogTemplate;

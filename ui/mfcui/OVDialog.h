@@ -6,6 +6,7 @@
 #include "Dialog.h"
 #include "Font.h"
 #include "FrameworkString.h"
+#include "Owners.h"
 
 #include <cstdarg>
 #include <map>
@@ -77,6 +78,9 @@ protected:
 private:
     LRESULT HandleShutdownMessage(WPARAM wParam, LPARAM lParam);
     INT_PTR DoModalRightToLeft();
+    // The template the modal run lays out: the caller's in memory, else a copy of the named
+    // resource or of the one behind the handle (held by ownCopy); null when there is none.
+    DLGTEMPLATE* WritableTemplate(OVUtils::CUniqueGlobal<void>& ownCopy) const;
 };
 
 } // namespace OVMfcUi

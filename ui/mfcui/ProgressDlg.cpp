@@ -159,9 +159,8 @@ bool CProgressDlg::SetProgress(double percentage, int flag, va_list arguments)
     return !m_cancelled;
 }
 
-LRESULT CProgressDlg::OnCopyData(WPARAM, LPARAM lParam)
+BOOL CProgressDlg::OnCopyData(CWnd*, COPYDATASTRUCT* update)
 {
-    const auto* update = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
     if (update == nullptr)
         return TRUE;
     m_animation.StepFrame();

@@ -59,7 +59,7 @@ protected:
 private:
     static unsigned __stdcall ProgressThreadProc(void* dialog);
     void RunOnThisThread();
-    LRESULT OnCopyData(WPARAM wParam, LPARAM lParam);
+    BOOL OnCopyData(CWnd* sender, COPYDATASTRUCT* update);
     void OnClose();
     bool ThreadRunning() const;
     void WaitWhileThreadRuns(bool (*arrived)(HWND window));

@@ -59,7 +59,6 @@ const MessageMap* CTestDialog::GetMessageMap() const
 BOOL CTestDialog::OnInitDialog()
 {
     const BOOL result = COVDialog::OnInitDialog();
-    // Timer messages come only when the queue is empty: after the loop has shown the window.
     ::SetTimer(m_hWnd, kShownTimer, kShownTimerMilliseconds, nullptr);
     return result;
 }
@@ -77,6 +76,9 @@ LRESULT CTestDialog::OnShutdownMessage(WPARAM wParam, LPARAM lParam)
 
 LRESULT CTestDialog::OnTimer(WPARAM, LPARAM)
 {
+    // A timer that fell due before the loop first went idle comes before the window shows.
+    if (!::IsWindowVisible(m_hWnd))
+        return 0;
     ::KillTimer(m_hWnd, kShownTimer);
     if (whenShown)
         whenShown(*this);
