@@ -30,6 +30,11 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 cp -a "$template" "$work/prefix"
 export WINEPREFIX="$work/prefix"
 sed -i 's/^"Graphics"="null"/"Graphics"="x11"/' "$WINEPREFIX/user.reg"
+# Wine's own fonts (Tahoma for "MS Shell Dlg", Marlett for the caption buttons), where this Wine
+# looks for them; without them every window draws in a fallback face.
+if [ -d /usr/share/wine/fonts ]; then
+    cp -n /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null
+fi
 cat >>"$WINEPREFIX/user.reg" <<'REG'
 
 [Software\\Wine\\Explorer]
