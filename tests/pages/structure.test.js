@@ -97,6 +97,32 @@ test('every language version of each page matches the English one but for its te
   }
 });
 
+test('every page is well-formed markup, so a strict parser reads the same elements', async () => {
+  const session = await browser.launch();
+  const reader = await browser.openReader(session);
+  try {
+    await reader.show(pages.ENGLISH, pages.BLANK_PAGE);
+    for (const id of [...pages.TRANSLATED_PAGES, pages.BLANK_PAGE]) {
+      const languages = id === pages.BLANK_PAGE ? [pages.ENGLISH] : pages.LANGUAGES;
+      for (const language of languages) {
+        const html = pages.htmlResource(language, id);
+        const result = await reader.page.evaluate((text) => {
+          const strict = new DOMParser().parseFromString(text, 'application/xml');
+          const error = strict.getElementsByTagName('parsererror')[0];
+          if (error) return error.textContent;
+          const loose = new DOMParser().parseFromString(text, 'text/html');
+          const ids = (doc) => Array.prototype.map.call(doc.querySelectorAll('[id]'), (e) => e.id).join(' ');
+          return ids(strict) === ids(loose) ? 'same' : `${ids(strict)} / ${ids(loose)}`;
+        }, html);
+        assert.equal(result, 'same', `page ${id} in ${language}`);
+      }
+    }
+  } finally {
+    await reader.close();
+    await session.close();
+  }
+});
+
 test('the pages with a banner and those without it', async () => {
   const session = await browser.launch();
   const reader = await browser.openReader(session);

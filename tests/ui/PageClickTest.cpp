@@ -266,6 +266,33 @@ TEST_F(ScriptedPageTest, AClickInsideAMatchedElementMatchesNothing)
     EXPECT_THAT(m_parent.messages, ElementsAre(WMU_BACK));
 }
 
+// Before any navigation the outgoing document's page events are let go, also for a navigation
+// that is then cancelled; the next completed page connects its own.
+TEST_F(ScriptedPageTest, PageEventsAreConnectedPerCompletedPageAndLetGoBeforeANavigation)
+{
+    Load(133);
+    EXPECT_EQ(1u, Browser().DocumentEventSinkCount());
+    Browser().NavigateFromPage(L"app:ok");
+    EXPECT_TRUE(Browser().Navigations().back().cancelled);
+    EXPECT_EQ(0u, Browser().DocumentEventSinkCount());
+    Load(131);
+    EXPECT_EQ(1u, Browser().DocumentEventSinkCount());
+}
+
+TEST_F(ScriptedPageTest, TheClosedDialogLeavesNoBrowserObjectBehind)
+{
+    Load(175);
+    Browser().ClickElement(L"ChangeSelection");
+    m_reminder.DestroyWindow();
+    ZvTest::PumpFor(20);
+    ZvTest::ScriptedLiveObjects live = ScriptedBrowser::LiveObjects();
+    EXPECT_EQ(0, live.controls);
+    EXPECT_EQ(0, live.documents);
+    EXPECT_EQ(0, live.elements);
+    EXPECT_EQ(0, live.eventObjects);
+    EXPECT_EQ(0, live.windows);
+}
+
 TEST_F(ScriptedPageTest, InvitationLinksAreCancelledAndAnswered)
 {
     Load(175);

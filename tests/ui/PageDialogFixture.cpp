@@ -3,6 +3,7 @@
 #include "BrowserEventArguments.h"
 #include "ModuleState.h"
 #include "TestSupport.h"
+#include "resource.h"
 
 #include <exdispid.h>
 
@@ -112,7 +113,7 @@ void PageDialogTest::SetUp()
     AfxSetResourceHandle(m_resources);
     ASSERT_TRUE(m_parent.CreateHidden());
     m_parent.ShowWindow(SW_SHOWNOACTIVATE);
-    ASSERT_TRUE(m_reminder.Create(130, &m_parent));
+    ASSERT_TRUE(m_reminder.Create(IDD_REMINDER, &m_parent));
     m_reminder.ShowWindow(SW_SHOW);
 }
 

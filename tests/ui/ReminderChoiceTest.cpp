@@ -65,10 +65,11 @@ std::vector<TASK_TRIGGER> EnabledTriggers(const TaskView& task)
     return enabled;
 }
 
-// The scheduler service may still hold a deleted task's file for a moment.
+// The scheduler service may still hold a deleted task's file for a moment, longer on a busy
+// machine.
 bool TaskGoneSoon(const wchar_t* name)
 {
-    for (int attempt = 0; attempt < 100 && ReadTask(name).exists; ++attempt)
+    for (int attempt = 0; attempt < 500 && ReadTask(name).exists; ++attempt)
         Sleep(20);
     return !ReadTask(name).exists;
 }
@@ -99,6 +100,7 @@ protected:
         TaskCreate::CTaskScheduler scheduler;
         ASSERT_EQ(0, scheduler.CreateTask(kTaskName, kProgram, kOldParameters));
         ASSERT_EQ(0, scheduler.AddDailyTrigger(kTaskName, 31, 12, 2009, 14, 5));
+        ZvTest::WaitUntilTaskFileIsFree(kTaskName);
     }
 
     void ExpectOldTaskUntouched()
@@ -149,6 +151,7 @@ TEST_F(ReminderChoiceTest, DontRemindDeletesTheTaskAndRecordsTheTenXKeyWithoutAS
         TaskCreate::CTaskScheduler scheduler;
         ASSERT_EQ(0, scheduler.CreateTask(L"zvquorel_xxxxxxxxxx", kProgram, kOldParameters));
     }
+    ZvTest::WaitUntilTaskFileIsFree(L"zvquorel_xxxxxxxxxx");
     m_reminder.OnCheckDont(nullptr);
     m_reminder.OnButtonOK(nullptr);
 

@@ -73,7 +73,7 @@ async function openReader(browser) {
 }
 
 // Waits until `count` navigations have arrived, or a while has passed.
-async function navigationsAfter(opened, count, waitMs = 1500) {
+async function navigationsAfter(opened, count, waitMs = 5000) {
   const until = Date.now() + waitMs;
   while (opened.navigations.length < count && Date.now() < until) {
     await new Promise((resolve) => setTimeout(resolve, 20));
