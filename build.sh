@@ -11,7 +11,7 @@ wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 wine_root=$build/wine
 packages=(g++-mingw-w64-x86-64-posix wine64 xvfb xauth cmake ninja-build googletest python3 librsvg2-bin
-    fonts-dejavu-core chromium)
+    fonts-dejavu-core chromium fonts-wine)
 page_tests=$top/tests/pages
 
 log() { printf '== %s\n' "$*"; }

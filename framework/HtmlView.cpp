@@ -65,7 +65,7 @@ BOOL CHtmlView::Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const
 {
     if (!AfxControlContainerEnabled())
         return FALSE;
-    if (!CreateEx(0, className, windowName, style | WS_CLIPCHILDREN, rect, parent, id, context))
+    if (!CreateEx(0, className, windowName, style, rect, parent, id, context))
         return FALSE;
     if (FAILED(m_host.Create(m_hWnd, ClientArea(m_hWnd))))
     {

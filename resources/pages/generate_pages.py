@@ -5,8 +5,10 @@ Each page has one template; each language has one table of texts. Element ids, l
 live only in the templates, so the language versions of a page can differ in their texts alone.
 
     generate_pages.py --list SOURCE OUTPUT             print the pages that a run writes
-    generate_pages.py SOURCE OUTPUT RESOURCE_H IMAGE... write the pages and OUTPUT/pages.rc
-                                                       (IMAGE is id=path of a built PNG)
+    generate_pages.py SOURCE OUTPUT RESOURCE_H SITE_H IMAGE...
+                                                       write the pages and OUTPUT/pages.rc
+                                                       (SITE_H is the header of the maker's
+                                                       addresses; IMAGE is id=path of a PNG)
 """
 
 import html
@@ -67,6 +69,14 @@ def resource_names(resource_header, prefix):
     return names
 
 
+def site_address(site_header, name):
+    """The text of one wide-string constant of the header that holds the maker's addresses."""
+    match = re.search(r'\b%s\[\]\s*=\s*L"([^"]*)"' % name, read_text(site_header))
+    if not match:
+        raise TemplateError("%s: no constant %s" % (site_header, name))
+    return match.group(1)
+
+
 def country_options(countries):
     lines = []
     for index, (value, name) in enumerate(countries):
@@ -85,9 +95,10 @@ class Language:
 
 
 class PageBuilder:
-    def __init__(self, source, catalogue):
+    def __init__(self, source, catalogue, registration_site):
         self.source = source
         self.catalogue = catalogue
+        self.registration_site = registration_site
         self.templates = os.path.join(source, "templates")
         self.countries = read_json(os.path.join(source, "countries.json"))
         self.used_keys = set()
@@ -105,7 +116,7 @@ class PageBuilder:
             "@title": page["title"],
             "@banner": str(self.catalogue["banner"]["rtl" if rtl else "ltr"]),
             "@picture": str(self.catalogue["picture"]),
-            "@registrationSite": html.escape(self.catalogue["registrationSite"]),
+            "@registrationSite": html.escape(self.registration_site),
             "@countries": country_options(self.countries),
         }
         if name in values:
@@ -178,10 +189,10 @@ def resource_script(catalogue, output, resource_header, images, languages):
     return "\n".join(lines) + "\n"
 
 
-def generate(source, output, resource_header, image_arguments):
+def generate(source, output, resource_header, site_header, image_arguments):
     catalogue = read_json(os.path.join(source, "catalogue.json"))
     languages = load_languages(source, catalogue)
-    builder = PageBuilder(source, catalogue)
+    builder = PageBuilder(source, catalogue, site_address(site_header, "kRegistrationSiteRootUrl"))
     for page, language_id, path in planned_pages(catalogue, output):
         write_if_changed(path, builder.build(page, languages[language_id]))
     unused = set(languages[REFERENCE_LANGUAGE].texts) - builder.used_keys
@@ -201,11 +212,11 @@ def main(arguments):
         for _, _, path in planned_pages(catalogue, arguments[2]):
             print(path)
         return 0
-    if len(arguments) < 3:
+    if len(arguments) < 4:
         print(__doc__, file=sys.stderr)
         return 2
     try:
-        generate(arguments[0], arguments[1], arguments[2], arguments[3:])
+        generate(arguments[0], arguments[1], arguments[2], arguments[3], arguments[4:])
     except TemplateError as error:
         print("generate_pages: %s" % error, file=sys.stderr)
         return 1

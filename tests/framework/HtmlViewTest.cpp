@@ -194,6 +194,9 @@ TEST_F(HtmlViewTest, AMouseActivationGivesTheViewTheFocus)
     EXPECT_EQ(result, MA_ACTIVATE);
     const HWND focus = ::GetFocus();
     EXPECT_TRUE(focus == view->m_hWnd || ::IsChild(view->m_hWnd, focus));
+    // The control's active object, announced while it took the focus, is let go as well.
+    m_parent.DestroyWindow();
+    EXPECT_EQ(ComObjectCount::Live(), 0);
 }
 
 TEST_F(HtmlViewTest, KeysOutsideTheControlAreNotTranslated)

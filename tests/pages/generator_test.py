@@ -33,7 +33,6 @@ class GeneratorTest(unittest.TestCase):
             "pages": [{"id": 175, "title": "Invitation"},
                       {"id": 185, "title": "", "languages": [1033]}],
             "banner": {"ltr": 176, "rtl": 183}, "picture": 184,
-            "registrationSite": "http://register.example/",
         }))
         self.write("countries.json", json.dumps([["AL", "Albania"]]))
         self.write("templates/175.html",
@@ -42,6 +41,7 @@ class GeneratorTest(unittest.TestCase):
         self.write("texts/en-US.json", json.dumps({"greeting": "Hello & welcome"}))
         self.write("texts/he-IL.json", json.dumps({"greeting": "שלום"}))
         self.write("resource.h", RESOURCE_HEADER)
+        self.write("site.h", 'inline constexpr wchar_t kRegistrationSiteRootUrl[] = L"https://register.example/";\n')
 
     def tearDown(self):
         self.folder.cleanup()
@@ -57,7 +57,8 @@ class GeneratorTest(unittest.TestCase):
     def generate(self):
         return subprocess.run(
             [sys.executable, GENERATOR, self.source, self.output,
-             os.path.join(self.source, "resource.h"), "176=/images/176.png"],
+             os.path.join(self.source, "resource.h"), os.path.join(self.source, "site.h"),
+             "176=/images/176.png"],
             capture_output=True, text=True)
 
     def test_writes_each_page_in_its_languages_and_the_script_that_carries_them(self):

@@ -54,6 +54,7 @@ protected:
     {
         ASSERT_EQ(0, m_scheduler.CreateTask(name, kHost, parameters));
         ASSERT_EQ(0, m_scheduler.AddDailyTrigger(name, 31, 12, 2009, 14, 5));
+        ZvTest::WaitUntilTaskFileIsFree(name);
     }
 
     OVUtils::CComApartment m_apartment;

@@ -212,9 +212,10 @@ TEST_F(HtmlCtrlTest, BeepCommandBeepsCancelsAndStillStartsTheBarAndTheText)
 
 TEST_F(HtmlCtrlTest, TheAppPrefixCountsInAnyCaseButTheCommandOnlyAsWritten)
 {
+    // The application's main window: the active window is shared with every other test.
+    CWinApp application(L"browser tests");
+    application.m_pMainWnd = &*m_dialog;
     m_dialog->ShowWindow(SW_SHOW);
-    ::SetActiveWindow(m_dialog->m_hWnd);
-    ASSERT_EQ(::GetActiveWindow(), m_dialog->m_hWnd);
     ZvTest::MessageBoxWatcher watcher;
 
     Browser().NavigateFromPage(L"app:minimise");

@@ -98,6 +98,7 @@ protected:
         TaskCreate::CTaskScheduler scheduler;
         ASSERT_EQ(0, scheduler.CreateTask(kTaskName, kProgram, kOldParameters));
         ASSERT_EQ(0, scheduler.AddDailyTrigger(kTaskName, 31, 12, 2009, 14, 5));
+        ZvTest::WaitUntilTaskFileIsFree(kTaskName);
     }
 
     void ExpectOldTaskUntouched()
@@ -156,6 +157,7 @@ TEST_F(ReminderChoiceTest, DontRemindDeletesTheTaskAndRecordsTheTenXKeyWithoutAS
         TaskCreate::CTaskScheduler scheduler;
         ASSERT_EQ(0, scheduler.CreateTask(L"zvquorel_xxxxxxxxxx", kProgram, kOldParameters));
     }
+    ZvTest::WaitUntilTaskFileIsFree(L"zvquorel_xxxxxxxxxx");
     m_reminder.OnCheckDont(nullptr);
     m_reminder.OnButtonOK(nullptr);
 
