@@ -10,7 +10,8 @@ build=${ZV_BUILD_DIR:-$top/build}
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 wine_root=$build/wine
-packages=(g++-mingw-w64-x86-64-posix wine64 xvfb xauth cmake ninja-build googletest)
+packages=(g++-mingw-w64-x86-64-posix wine64 xvfb xauth x11-utils xdotool imagemagick cmake ninja-build
+    googletest)
 
 log() { printf '== %s\n' "$*"; }
 
@@ -108,9 +109,83 @@ run_benchmarks() {
     done
 }
 
+# Switches of a run without any of its own: a model and a serial number to show.
+default_run_switches=(-model "Lumavest K7 Deluxe" -serialno "ZV1234567890")
+run_dir=$build/run
+run_timeout_s=120
+
+# A prefix of its own for the host program, with a graphics driver that draws.
+start_run_wine() {
+    make_template_prefix
+    export WINEPREFIX=$wine_root/run-prefix
+    export HOME=$wine_root/home
+    export WINEDEBUG=${WINEDEBUG:--all}
+    export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+    "$wineserver" -k 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
+    cp -a "$wine_root/template" "$WINEPREFIX"
+    "$wineserver" -p
+    "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d x11 /f </dev/null >>"$wine_root/wine.log" 2>&1
+    # Unmanaged windows: no window manager is needed, and each window is an X window of its own.
+    "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >>"$wine_root/wine.log" 2>&1
+}
+
+display_works() {
+    [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1
+}
+
+# The visible top-level windows of the display, one id a line.
+visible_windows() {
+    xdotool search --onlyvisible --name '' 2>/dev/null || true
+}
+
+# Without a display: a virtual one, a screenshot of each new window, then the host is ended.
+run_host_unattended() {
+    local xvfb_pid display_number fifo
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    read -r display_number <"$fifo"
+    rm -f "$fifo"
+    export DISPLAY=:$display_number
+    trap 'stop_wine; kill $xvfb_pid 2>/dev/null || true' EXIT
+    start_run_wine
+    rm -rf "$run_dir"
+    mkdir -p "$run_dir"
+    "$wine" "$build/bin/zvquorel.exe" "$@" </dev/null >"$run_dir/host.log" 2>&1 &
+    local host_pid=$! names=(progress-first progress-second dialog) seen=" " shots=0 started=$SECONDS
+    while [ $shots -lt ${#names[@]} ] && kill -0 $host_pid 2>/dev/null; do
+        [ $((SECONDS - started)) -lt $run_timeout_s ] || { echo "the host did not show its windows in time" >&2; break; }
+        local window
+        for window in $(visible_windows); do
+            case "$seen" in *" $window "*) continue ;; esac
+            seen="$seen$window "
+            # Let the window draw itself before it is taken; the dialog loads its first page.
+            if [ $shots -eq $((${#names[@]} - 1)) ]; then sleep 2; else sleep 0.5; fi
+            import -window root "$run_dir/${names[$shots]}.png" 2>/dev/null || true
+            shots=$((shots + 1))
+            [ $shots -lt ${#names[@]} ] || break
+        done
+        sleep 0.1
+    done
+    stop_wine
+    wait $host_pid 2>/dev/null || true
+    kill $xvfb_pid 2>/dev/null || true
+    trap - EXIT
+    echo "screenshots of the run:"
+    ls "$run_dir"/*.png 2>/dev/null || echo "(none)"
+}
+
 run_host() {
-    echo "The registration dialog is not built yet; ./build.sh test runs the tests." >&2
-    return 1
+    [ $# -gt 0 ] || set -- "${default_run_switches[@]}"
+    if display_works; then
+        start_run_wine
+        trap stop_wine EXIT
+        "$wine" "$build/bin/zvquorel.exe" "$@"
+    else
+        run_host_unattended "$@"
+    fi
 }
 
 command=${1:-test}
@@ -122,6 +197,6 @@ install_missing
 configure_and_build
 case "$command" in
 test) run_tests ;;
-run) run_host ;;
+run) shift; run_host "$@" ;;
 bench) run_benchmarks ;;
 esac
