@@ -49,17 +49,19 @@ template <class Step> bool RunLineStep(const wchar_t* reportOpening, Step& step)
     return false;
 }
 
-void FormatArguments(const wchar_t* format, va_list arguments, std::wstring& text)
+// False when the runtime's count rejects the format (a null format, for one).
+bool FormatArguments(const wchar_t* format, va_list arguments, std::wstring& text)
 {
     va_list counting;
     va_copy(counting, arguments);
     const int length = _vscwprintf(format, counting);
     va_end(counting);
     if (length < 0)
-        return;
+        return false;
     text.resize(static_cast<std::size_t>(length) + 1);
     vswprintf_s(&text[0], text.size(), format, arguments);
     text.resize(static_cast<std::size_t>(length));
+    return true;
 }
 
 void ShortenBy(std::wstring& text, std::size_t count)
@@ -128,11 +130,20 @@ void CLogModule::InternalLogFormattedString(CLogSettings* settings, CLogFunction
         return;
     CCriticalSectionLock lock(CriticalSection);
     std::wstring text;
-    auto step = [&] { FormatArguments(format, arguments, text); };
+    bool formatted = false;
+    auto step = [&] { formatted = FormatArguments(format, arguments, text); };
+    if (!RunLineStep(L"Exception Exit: InternalLogFormattedString (", step))
+        return;
+    if (!formatted)
+    {
+        // A dropped line takes along the texts that waited for it.
+        if (scope != nullptr)
+            scope->Accumulator.clear();
+        return;
+    }
     // The formatted text is written outside the guard: the simple path has its own, and takes
     // the critical section again.
-    if (RunLineStep(L"Exception Exit: InternalLogFormattedString (", step))
-        InternalLogSimpleString(settings, scope, category, text.c_str(), true);
+    InternalLogSimpleString(settings, scope, category, text.c_str(), true);
 }
 
 void CLogModule::WriteSimpleLine(CLogSettings& settings, CLogFunction* scope,

@@ -27,6 +27,12 @@ bool HoldsForbiddenCharacter(const std::wstring& text)
     return std::any_of(text.begin(), text.end(), IsForbiddenCharacter);
 }
 
+// Windows numbers its ports with the digits 1 to 9 and also with the superscripts one to three.
+bool IsPortDigit(wchar_t c)
+{
+    return (c >= L'1' && c <= L'9') || c == L'\u00b9' || c == L'\u00b2' || c == L'\u00b3';
+}
+
 // Windows opens the device for such a base name whatever extension follows, and ignores blanks
 // before the extension.
 bool IsDeviceName(const std::wstring& name)
@@ -42,7 +48,7 @@ bool IsDeviceName(const std::wstring& name)
         return true;
     bool numberedPort =
         base.size() == 4 && (base.compare(0, 3, L"COM") == 0 || base.compare(0, 3, L"LPT") == 0);
-    return numberedPort && base[3] >= L'1' && base[3] <= L'9';
+    return numberedPort && IsPortDigit(base[3]);
 }
 
 } // namespace

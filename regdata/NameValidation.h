@@ -7,7 +7,8 @@
 // another file, another key or a device.
 
 // False for an empty name, a path or wildcard character, a control character, "." or "..",
-// a trailing blank or dot, and a device name such as CON or COM1 (with or without extension).
+// a trailing blank or dot, and a device name such as CON, COM1 or LPT with a superscript three
+// (with or without extension).
 bool IsUsableModelName(const std::wstring& model);
 
 // False for a path or wildcard character, a control character or "=", a leading "[" or ";", and

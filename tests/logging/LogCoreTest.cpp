@@ -50,6 +50,14 @@ void PlainLine(CLogModule& module, std::uint32_t category, const wchar_t* text)
     module.LogSimpleString(nullptr, category, text, true);
 }
 
+std::size_t CountOf(const std::wstring& text, const std::wstring& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
 using CoreLines = LineLogging;
 
 TEST_F(CoreLines, InformationLinesNeedTheirLevel)
@@ -98,6 +106,21 @@ TEST_F(CoreLines, NonFinalTextsWaitForTheNextFinalText)
     const std::wstring log = Log();
     EXPECT_EQ(log.substr(10), L" 0034: (##) first, second, third wide 5\r\n");
     EXPECT_TRUE(scope.Accumulator.empty());
+}
+
+// The runtime's count rejects a null format: that line is dropped with the texts that waited for
+// it, and leaves nothing in the file for the next line to join.
+TEST_F(CoreLines, FormatTheRuntimeRejectsDropsTheLineAndItsWaitingTexts)
+{
+    Configure(0xFFFF, 0);
+    TestScope scope(Module(), &m_sourceFile, L"NS::CClass::Method");
+    scope.Format(0x10, nullptr);
+    scope.Format(0x10, L"next %d", 1);
+    scope.Text(0x10, L"waiting, ", false);
+    scope.Format(0x10, nullptr);
+    EXPECT_TRUE(scope.Accumulator.empty());
+    scope.Format(0x10, L"last %d", 2);
+    EXPECT_EQ(Log(), L"(I0) next 1\r\n(I0) last 2\r\n");
 }
 
 TEST_F(CoreLines, EntryRaisesAndExitLowersTheIndentation)
@@ -251,7 +274,7 @@ TEST_F(CoreLines, HeaderIsWrittenOncePerRecordAcrossPolls)
         scope.Leave();
     }
     const std::wstring log = Log();
-    EXPECT_EQ(log.find(L"Module File Name:"), log.rfind(L"Module File Name:")) << log;
+    EXPECT_EQ(CountOf(log, L"Module File Name:"), 1u) << log;
     EXPECT_EQ(log.substr(log.size() - 57),
               L"(<-) CClass::Poll\r\n(->) CClass::Poll\r\n(<-) CClass::Poll\r\n");
 }

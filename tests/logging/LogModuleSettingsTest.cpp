@@ -1,3 +1,4 @@
+#include "HandleWaits.h"
 #include "LogModule.h"
 #include "LogSourceFile.h"
 #include "LogUtils.h"
@@ -76,8 +77,8 @@ protected:
     std::unique_ptr<CLogModule> m_utils;
 };
 
-// The information level is not tested here but by the line core with the settings handed out;
-// "written" repeats that test.
+// Whether an information line passes its level is the line core's decision, tested there; the
+// lookup hands the core the level it decides with.
 TEST_F(LogSettingsTest, CategoriesAgainstDetailLevels)
 {
     struct CategoryCase
@@ -86,12 +87,11 @@ TEST_F(LogSettingsTest, CategoriesAgainstDetailLevels)
         std::uint32_t level;
         std::uint32_t line;
         bool passes;
-        bool written;
     };
     const CategoryCase cases[] = {
-        {0x10, 3, 0x17, true, false},  {0x10, 3, 0x13, true, true}, {0x10, 3, 0x10, true, true},
-        {0x10, 3, 0x80, false, false}, {0x80, 7, 0x17, true, true}, {0x80, 6, 0x17, true, false},
-        {0x80, 7, 0x10, false, false}, {0x80, 0, 0x80, true, true}, {0, 0, 0x400, false, false},
+        {0x10, 3, 0x17, true},  {0x10, 3, 0x13, true}, {0x10, 3, 0x10, true},
+        {0x10, 3, 0x80, false}, {0x80, 7, 0x17, true}, {0x80, 6, 0x17, true},
+        {0x80, 7, 0x10, false}, {0x80, 0, 0x80, true}, {0, 0, 0x400, false},
     };
     for (const CategoryCase& item : cases)
     {
@@ -100,11 +100,8 @@ TEST_F(LogSettingsTest, CategoriesAgainstDetailLevels)
         const Lookup lookup = Ask(*m_own, item.line);
         ASSERT_NE(lookup.settings, nullptr);
         EXPECT_EQ(lookup.settings->LogCategories, item.categories | 0xF);
+        EXPECT_EQ(lookup.settings->LogInfoDetailLevel, item.level);
         EXPECT_EQ(lookup.enabled, item.passes) << std::hex << item.categories << " " << item.line;
-        const bool levelPasses =
-            !(item.line & 0x10) || lookup.settings->LogInfoDetailLevel >= (item.line & 0xF);
-        EXPECT_EQ(lookup.enabled && levelPasses, item.written)
-            << std::hex << item.categories << " " << item.line;
     }
 }
 
@@ -368,12 +365,24 @@ TEST_F(LogSettingsTest, LineIsDroppedWhenTheBlockCannotBeLocked)
     WaitForSingleObject(taken, INFINITE);
 
     CLogSettings* settings = m_own->Settings.get();
-    EXPECT_FALSE(m_own->IsEnabled(nullptr, 0x80, &settings));
+    {
+        ZvLoggingTest::HandleWaits waits(m_own->RegValuesBlock.Mutex.Get());
+        ASSERT_TRUE(waits.Applied());
+        EXPECT_FALSE(m_own->IsEnabled(nullptr, 0x80, &settings));
+        EXPECT_EQ(waits.Count(), 1);
+    }
     EXPECT_EQ(settings, nullptr);
     EXPECT_EQ(m_own->RegValuesBlock.Held, 0);
-    // A module built meanwhile never attaches, and never waits when it logs.
+    // A module built meanwhile never attaches, and never waits when it logs: the holder keeps
+    // the mutex until its line has returned, and the waits are counted, not timed.
     CLogModule late("Late", L"d", L"t", nullptr, 30);
     EXPECT_FALSE(late.RegValuesBlock.IsAttached());
+    {
+        ZvLoggingTest::HandleWaits waits(late.RegValuesBlock.Mutex.Get());
+        EXPECT_FALSE(late.IsEnabled(nullptr, 0x80, nullptr));
+        late.RegValuesBlock.Release();
+        EXPECT_EQ(waits.Count(), 0);
+    }
 
     SetEvent(letGo);
     holder.join();

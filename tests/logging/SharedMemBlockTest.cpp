@@ -1,3 +1,4 @@
+#include "HandleWaits.h"
 #include "RegValues.h"
 #include "SharedMemBlock.h"
 
@@ -203,8 +204,32 @@ TEST_F(SharedMemBlockTest, FailedWaitsLeaveTheBlockAsItWas)
     EXPECT_EQ(g_destroyed, 1);
 }
 
+// The holder keeps the mutex until the unattached block's calls have returned; the waits are
+// counted, not timed.
 TEST_F(SharedMemBlockTest, UnattachedBlockNeverWaits)
 {
+    CSharedMemBlock attached;
+    ASSERT_NE(attached.Open(L"Counted", CountedKind), nullptr);
+    {
+        MutexHolder holder(ProcessName(L"CountedLock"));
+        CSharedMemBlock late;
+        ASSERT_EQ(late.Open(L"Counted", CountedKind), nullptr);
+        ASSERT_TRUE(late.Mutex.IsValid());
+        {
+            ZvLoggingTest::HandleWaits waits(late.Mutex.Get());
+            ASSERT_TRUE(waits.Applied());
+            EXPECT_EQ(late.Lock(), nullptr);
+            late.Release();
+            late.Detach();
+            EXPECT_EQ(waits.Count(), 0);
+        }
+        // The count sees a wait where there is one: the attached block tries and gives up.
+        ZvLoggingTest::HandleWaits waits(attached.Mutex.Get());
+        EXPECT_EQ(attached.Lock(), nullptr);
+        EXPECT_EQ(waits.Count(), 1);
+    }
+    attached.Detach();
+
     CSharedMemBlock never;
     EXPECT_EQ(never.Lock(), nullptr);
     never.Release();

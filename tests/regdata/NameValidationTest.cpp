@@ -58,7 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{L"COM0", true, true}, NameCase{L"COM10", true, true},
                     NameCase{L"CONSOLE", true, true}, NameCase{L"XCON", true, true},
                     NameCase{L"a=b", true, false}, NameCase{L"[x]", true, false},
-                    NameCase{L";x", true, false}, NameCase{L"x[y];", true, true}),
+                    NameCase{L";x", true, false}, NameCase{L"x[y];", true, true},
+                    // Windows reserves the superscript digits one to three after COM and LPT.
+                    NameCase{L"COM\u00b9", false, true}, NameCase{L"com\u00b2", false, true},
+                    NameCase{L"COM\u00b3", false, true}, NameCase{L"LPT\u00b9", false, true},
+                    NameCase{L"LPT\u00b2 .x", false, true}, NameCase{L"lpt\u00b3.txt", false, true},
+                    NameCase{L"COM\u2074", true, true}, NameCase{L"LPT\u00b9\u00b9", true, true}),
     CaseName);
 
 } // namespace

@@ -1,9 +1,12 @@
+#include "CommandLineStandIn.h"
 #include "RecordFields.h"
 #include "RegistrationProbeSupport.h"
 
 #include "zvversion.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace
 {
@@ -70,12 +73,23 @@ TEST(RegistrationRecord, DefaultBuiltRecordIsEmpty)
     }
 }
 
+// Source and target come from different command lines, so nothing of the target's may stay.
 TEST(RegistrationRecord, AssignmentCopiesEveryFieldAndTheSwitches)
 {
-    CRegistrationData source{OVUtils::CCommandLine()};
-    // Under ctest this process runs with a --gtest_filter switch, which gives it one to copy.
-    if (source.GetSwitches().empty())
-        GTEST_SKIP() << "this process was started without switches";
+    std::unique_ptr<CRegistrationData> made;
+    {
+        ZvTest::CommandLineStandIn commandLine(L"host.exe target /serialno T1 -keep");
+        ASSERT_TRUE(commandLine.Applied());
+        made = std::make_unique<CRegistrationData>(OVUtils::CCommandLine());
+    }
+    CRegistrationData& target = *made;
+    ASSERT_EQ(target.GetSwitches().size(), 2u);
+    std::unique_ptr<CRegistrationData> other;
+    {
+        ZvTest::CommandLineStandIn commandLine(L"host.exe /model \"Model K7\" /rem");
+        other = std::make_unique<CRegistrationData>(OVUtils::CCommandLine());
+    }
+    CRegistrationData& source = *other;
     std::wstring* strings[] = {&source.m_url,
                                &source.m_baseUrl,
                                &source.m_model,
@@ -100,17 +114,23 @@ TEST(RegistrationRecord, AssignmentCopiesEveryFieldAndTheSwitches)
     source.m_rem = true;
     source.m_is32Bit = false;
     source.m_safeLaunch = true;
+    // Every field of the target differs from the source's before the assignment.
+    const ZvTest::RecordFieldList before = ZvTest::RecordFields(target);
+    const ZvTest::RecordFieldList given = ZvTest::RecordFields(source);
+    for (std::size_t field = 0; field < before.size(); ++field)
+        ASSERT_NE(before[field].second, given[field].second) << ZvTest::ToUtf8(before[field].first);
 
-    CRegistrationData target;
     target = source;
     EXPECT_EQ(ZvTest::RecordFields(target), ZvTest::RecordFields(source));
-    EXPECT_EQ(target.GetSwitches(), source.GetSwitches());
-    EXPECT_EQ(target.GetFirstArgument(), source.GetFirstArgument());
+    const OVUtils::CCommandLine::SwitchMap switches = {{L"model", L"Model K7"}, {L"rem", L""}};
+    EXPECT_EQ(target.GetSwitches(), switches);
+    EXPECT_EQ(target.GetFirstArgument(), L"/model");
 
     CRegistrationData& alias = target;
     target = alias;
     EXPECT_EQ(ZvTest::RecordFields(target), ZvTest::RecordFields(source));
-    EXPECT_EQ(target.GetSwitches(), source.GetSwitches());
+    EXPECT_EQ(target.GetSwitches(), switches);
+    EXPECT_EQ(target.GetFirstArgument(), L"/model");
 }
 
 TEST_P(SoftwareVersion, IsTheFileVersionOfTheFirstTranslation)

@@ -1,5 +1,6 @@
 #include "TaskScheduler.h"
 
+#include "TaskFileAccess.h"
 #include "TaskFolder.h"
 #include "TestSupport.h"
 
@@ -14,6 +15,8 @@ namespace
 {
 
 using TaskCreate::CTaskScheduler;
+using testing::Contains;
+using testing::UnorderedElementsAre;
 using testing::UnorderedElementsAreArray;
 using ZvTest::ReadTask;
 using ZvTest::TaskView;
@@ -168,6 +171,48 @@ TEST_F(TaskSchedulerTest, SetTaskFileAccessNeedsAnExistingFile)
         m_scheduler.SetTaskFileAccess((ZvTest::TaskFolder() + L"zvquorel_ABC123.job").c_str()));
     EXPECT_FALSE(
         m_scheduler.SetTaskFileAccess((ZvTest::TaskFolder() + L"zvquorel_none.job").c_str()));
+}
+
+// Wine keeps a file's access list only as its Unix mode and adds the folder's inherited entries
+// to every list written by name, so the list read back shows that the user gained full control
+// but not which rights the step asked for: the recorder catches the list the step writes.
+TEST_F(TaskSchedulerTest, SetTaskFileAccessAddsFullControlForTheUserToTheOldList)
+{
+    ASSERT_EQ(0, m_scheduler.CreateTask(L"zvquorel_ABC123", kHost, kParameters));
+    const std::wstring file = ZvTest::TaskFolder() + L"zvquorel_ABC123.job";
+    const std::wstring user = ZvTest::ProcessUserSid();
+    const ZvTest::AccessEntry system = {L"S-1-5-18", ACCESS_ALLOWED_ACE_TYPE, 0, FILE_ALL_ACCESS};
+    ASSERT_TRUE(ZvTest::SetAccessList(file, L"D:(A;;FA;;;SY)"));
+    ASSERT_EQ(ZvTest::ReadAccessList(file), std::vector<ZvTest::AccessEntry>{system});
+
+    ZvTest::AccessListRecorder recorder;
+    ASSERT_TRUE(recorder.Applied());
+    EXPECT_TRUE(m_scheduler.SetTaskFileAccess(file.c_str()));
+
+    ASSERT_EQ(recorder.Calls().size(), 1u);
+    const ZvTest::AccessListRecorder::Call& call = recorder.Calls().front();
+    EXPECT_EQ(call.path, file);
+    EXPECT_EQ(call.what, static_cast<SECURITY_INFORMATION>(DACL_SECURITY_INFORMATION));
+    EXPECT_THAT(call.list,
+                UnorderedElementsAre(
+                    system, ZvTest::AccessEntry{user, ACCESS_ALLOWED_ACE_TYPE, 0, GENERIC_ALL}));
+    EXPECT_EQ(ZvTest::AllowedTo(ZvTest::ReadAccessList(file), user),
+              std::optional<ACCESS_MASK>(FILE_ALL_ACCESS));
+}
+
+TEST_F(TaskSchedulerTest, CreateTaskGivesTheUserFullControlOfTheSavedTaskFile)
+{
+    ZvTest::AccessListRecorder recorder;
+    ASSERT_TRUE(recorder.Applied());
+    ASSERT_EQ(0, m_scheduler.CreateTask(L"zvquorel_ABC123", kHost, kParameters));
+
+    ASSERT_EQ(recorder.Calls().size(), 1u);
+    const ZvTest::AccessListRecorder::Call& call = recorder.Calls().front();
+    EXPECT_EQ(lstrcmpiW(call.path.c_str(), (ZvTest::TaskFolder() + L"zvquorel_ABC123.job").c_str()),
+              0)
+        << ZvTest::ToUtf8(call.path);
+    EXPECT_THAT(call.list, Contains(ZvTest::AccessEntry{ZvTest::ProcessUserSid(),
+                                                        ACCESS_ALLOWED_ACE_TYPE, 0, GENERIC_ALL}));
 }
 
 // A serial number that would leave the task folder or is no plain name touches no task.

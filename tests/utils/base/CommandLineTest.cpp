@@ -1,8 +1,10 @@
 #include "CommandLine.h"
+#include "CommandLineStandIn.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -162,21 +164,32 @@ TEST(WstringNocase, FoldsOnlyAsciiLetters)
     EXPECT_LT(OVUtils::wstring_nocase(L"ab"), OVUtils::wstring_nocase(L"ABC"));
 }
 
+// Two objects parsed from different command lines: every switch and the first argument of the
+// target are replaced, none is kept.
 TEST(CommandLineAssignment, CopiesSwitchesAndFirstArgumentAndSurvivesSelfAssignment)
 {
-    OVUtils::CCommandLine source;
-    // Under ctest this process runs with a --gtest_filter switch, which gives it one to copy.
-    if (source.GetSwitches().empty())
-        GTEST_SKIP() << "this process was started without switches";
+    std::unique_ptr<OVUtils::CCommandLine> target;
+    {
+        ZvTest::CommandLineStandIn commandLine(L"host.exe first /keep old -only");
+        ASSERT_TRUE(commandLine.Applied());
+        target = std::make_unique<OVUtils::CCommandLine>();
+    }
+    std::unique_ptr<OVUtils::CCommandLine> source;
+    {
+        ZvTest::CommandLineStandIn commandLine(L"host.exe /model \"Model K7\" -Keep new");
+        source = std::make_unique<OVUtils::CCommandLine>();
+    }
+    ASSERT_EQ(target->GetFirstArgument(), L"first");
+    ASSERT_EQ(target->GetSwitches().size(), 2u);
 
-    OVUtils::CCommandLine target;
-    target = source;
-    EXPECT_EQ(target.GetSwitches(), source.GetSwitches());
-    EXPECT_EQ(target.GetFirstArgument(), source.GetFirstArgument());
+    *target = *source;
+    const OVUtils::CCommandLine::SwitchMap expected = {{L"model", L"Model K7"}, {L"Keep", L"new"}};
+    EXPECT_EQ(target->GetSwitches(), expected);
+    EXPECT_EQ(target->GetSwitches().begin()->first.c_str(), std::wstring(L"Keep"));
+    EXPECT_EQ(target->GetFirstArgument(), L"/model");
 
-    const OVUtils::CCommandLine::SwitchMap before = target.GetSwitches();
-    OVUtils::CCommandLine& alias = target;
-    target = alias;
-    EXPECT_EQ(target.GetSwitches(), before);
-    EXPECT_EQ(target.GetFirstArgument(), source.GetFirstArgument());
+    OVUtils::CCommandLine& alias = *target;
+    *target = alias;
+    EXPECT_EQ(target->GetSwitches(), expected);
+    EXPECT_EQ(target->GetFirstArgument(), L"/model");
 }
