@@ -4,11 +4,11 @@
 #include "LibraryLogObjects.h"
 #include "LogBits.h"
 #include "LogFunction.h"
+#include "OleApartment.h"
 #include "QuorelDlg.h"
 #include "QuorelUIExports.h"
 
 #include <commctrl.h>
-#include <ole2.h>
 
 #include <new>
 
@@ -24,8 +24,9 @@ constexpr int kConstructorLine = 43;
 constexpr int kDestructorLine = 48;
 constexpr int kDisplayLine = 53;
 
-// The scope's message line when the thread cannot host the browser controls.
-constexpr int kApartmentMessageLine = 60;
+// The message lines of DisplayV.
+constexpr int kApartmentMessageLine = 58;
+constexpr int kExceptionMessageLine = 66;
 
 } // namespace
 
@@ -80,20 +81,29 @@ int CQuorelUI::DisplayV()
     OVLogging::CLogFunction scope(&g_LogModule, &s_LogSourceFile,
                                   L"QuorelUI::CQuorelUI::DisplayV", kDisplayLine, 0, false);
     scope.ResultCode = 0;
-    // The browser controls of the dialog need an OLE apartment on this thread.
-    HRESULT ole = OleInitialize(nullptr);
-    if (FAILED(ole))
+    try
     {
-        scope.LogFormattedString(OVLogging::Category::Error, kApartmentMessageLine,
-                                 L"DisplayV - no dialog: OleInitialize failed, hr = 0x%08X",
-                                 static_cast<unsigned>(ole));
-        return scope.ResultCode;
-    }
-    {
+        // Declared before the dialog, so the dialog's browser controls are gone before OLE goes.
+        COleApartment apartment;
+        if (!apartment.Succeeded())
+        {
+            // A browser control cannot live in the multithreaded apartment, and without one the
+            // dialog could not be closed once its reminder page is wanted.
+            scope.LogFormattedString(
+                OVLogging::Category::Warning, kApartmentMessageLine,
+                L"No dialog: OLE cannot be initialised on this thread (0x%08X)",
+                static_cast<unsigned>(apartment.Result()));
+            return scope.ResultCode;
+        }
         CQuorelDlg dialog;
         dialog.DoModal();
     }
-    OleUninitialize();
+    catch (...)
+    {
+        // The host has no handler of ours; the dialog simply counts as ended.
+        scope.LogFormattedString(OVLogging::Category::Error, kExceptionMessageLine,
+                                 L"The dialog ended by an exception");
+    }
     return scope.ResultCode;
 }
 

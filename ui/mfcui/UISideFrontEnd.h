@@ -52,9 +52,9 @@ public:
 
     bool SetProgressV(double percentage, int flag, va_list arguments) override
     {
-        if (IsWindow(m_SecondProgress.GetProgressWindow()))
+        if (::IsWindow(m_SecondProgress.GetSafeHwnd()))
             return m_SecondProgress.SetProgress(percentage, flag, arguments);
-        if (IsWindow(m_FirstProgress.GetProgressWindow()))
+        if (::IsWindow(m_FirstProgress.GetSafeHwnd()))
             return m_FirstProgress.SetProgress(percentage, flag, arguments);
         return true;
     }
