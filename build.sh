@@ -11,7 +11,7 @@ wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 wine_root=$build/wine
 packages=(g++-mingw-w64-x86-64-posix wine64 xvfb xauth x11-utils xdotool imagemagick cmake ninja-build
-    googletest)
+    googletest python3 fonts-wine)
 
 log() { printf '== %s\n' "$*"; }
 

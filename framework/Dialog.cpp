@@ -119,12 +119,17 @@ LPCDLGTEMPLATE CDialog::FindTemplate() const
     {
         return static_cast<LPCDLGTEMPLATE>(::LockResource(m_hDialogTemplate));
     }
-    if (m_lpszTemplateName == nullptr)
+    return FindNamedTemplate(m_lpszTemplateName);
+}
+
+LPCDLGTEMPLATE CDialog::FindNamedTemplate(LPCWSTR name)
+{
+    if (name == nullptr)
     {
         return nullptr;
     }
     HINSTANCE module = AfxGetResourceHandle();
-    HRSRC resource = ::FindResourceW(module, m_lpszTemplateName, RT_DIALOG);
+    HRSRC resource = ::FindResourceW(module, name, RT_DIALOG);
     HGLOBAL loaded = resource != nullptr ? ::LoadResource(module, resource) : nullptr;
     return loaded != nullptr ? static_cast<LPCDLGTEMPLATE>(::LockResource(loaded)) : nullptr;
 }
@@ -170,6 +175,12 @@ BOOL CDialog::CreateFromTemplate(LPCDLGTEMPLATE dialogTemplate, HWND owner)
         }
         return FALSE;
     }
+    if (m_hWnd != created)
+    {
+        // Never bound (no creation hook): OnInitDialog never ran for it.
+        ::DestroyWindow(created);
+        return FALSE;
+    }
     return TRUE;
 }
 
@@ -177,7 +188,7 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent)
 {
     m_lpszTemplateName = MAKEINTRESOURCEW(templateId);
     m_pParentWnd = parent;
-    LPCDLGTEMPLATE dialogTemplate = FindTemplate();
+    LPCDLGTEMPLATE dialogTemplate = FindNamedTemplate(m_lpszTemplateName);
     return dialogTemplate != nullptr && CreateIndirect(dialogTemplate, parent, nullptr);
 }
 
@@ -201,6 +212,47 @@ BOOL CDialog::CreateIndirect(LPCDLGTEMPLATE dialogTemplate, CWnd* parent, void* 
     return TRUE;
 }
 
+// Ends a modal run on every way out, an exception from the loop included: the owner is
+// enabled again and activated, and the dialog's window destroyed.
+class CDialog::CModalRunEnd
+{
+public:
+    CModalRunEnd(CDialog& dialog, HWND owner)
+        : m_dialog(dialog), m_owner(owner),
+          m_reenableOwner(owner != nullptr && owner != ::GetDesktopWindow() &&
+                          ::IsWindowEnabled(owner))
+    {
+        if (m_reenableOwner)
+        {
+            ::EnableWindow(m_owner, FALSE);
+        }
+    }
+    ~CModalRunEnd()
+    {
+        m_dialog.m_continueModal = false;
+        if (m_reenableOwner)
+        {
+            ::EnableWindow(m_owner, TRUE);
+        }
+        if (m_owner != nullptr && m_dialog.m_hWnd != nullptr &&
+            ::GetActiveWindow() == m_dialog.m_hWnd)
+        {
+            ::SetActiveWindow(m_owner);
+        }
+        if (m_dialog.m_hWnd != nullptr)
+        {
+            m_dialog.DestroyWindow();
+        }
+    }
+    CModalRunEnd(const CModalRunEnd&) = delete;
+    CModalRunEnd& operator=(const CModalRunEnd&) = delete;
+
+private:
+    CDialog& m_dialog;
+    HWND m_owner;
+    bool m_reenableOwner;
+};
+
 INT_PTR CDialog::DoModal()
 {
     LPCDLGTEMPLATE dialogTemplate = FindTemplate();
@@ -211,33 +263,16 @@ INT_PTR CDialog::DoModal()
     // The loop shows the window, and only while the run goes on after OnInitDialog.
     const std::vector<DWORD> hidden = CopyDialogTemplateWithStyle(
         dialogTemplate, DialogTemplateStyle(dialogTemplate) & ~WS_VISIBLE);
-
     HWND owner = ModalOwner();
-    const bool reenableOwner =
-        owner != nullptr && owner != ::GetDesktopWindow() && ::IsWindowEnabled(owner);
-    if (reenableOwner)
-    {
-        ::EnableWindow(owner, FALSE);
-    }
     m_modalResult = -1;
     m_continueModal = true;
-    if (CreateFromTemplate(reinterpret_cast<LPCDLGTEMPLATE>(hidden.data()), owner) &&
-        m_continueModal)
     {
-        RunModalLoop();
-    }
-    m_continueModal = false;
-    if (reenableOwner)
-    {
-        ::EnableWindow(owner, TRUE);
-    }
-    if (owner != nullptr && m_hWnd != nullptr && ::GetActiveWindow() == m_hWnd)
-    {
-        ::SetActiveWindow(owner);
-    }
-    if (m_hWnd != nullptr)
-    {
-        DestroyWindow();
+        CModalRunEnd runEnd(*this, owner);
+        if (CreateFromTemplate(reinterpret_cast<LPCDLGTEMPLATE>(hidden.data()), owner) &&
+            m_continueModal)
+        {
+            RunModalLoop();
+        }
     }
     return m_modalResult;
 }

@@ -8,6 +8,8 @@
 // from OnInitDialog shows nothing. The owner is disabled for the run.
 #include "Window.h"
 
+#include <atomic>
+
 class CDialog : public CWnd
 {
 public:
@@ -48,13 +50,17 @@ protected:
     void* m_lpDialogInit = nullptr;
 
 private:
+    class CModalRunEnd;
+
     LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
     LPCDLGTEMPLATE FindTemplate() const;
+    static LPCDLGTEMPLATE FindNamedTemplate(LPCWSTR name);
     HWND ModalOwner() const;
     BOOL CreateFromTemplate(LPCDLGTEMPLATE dialogTemplate, HWND owner);
     void RunModalLoop();
 
-    bool m_continueModal = false;
+    // EndDialog may come from another thread; the loop wakes on the WM_NULL it posts.
+    std::atomic<bool> m_continueModal{false};
     bool m_initFailed = false;
     INT_PTR m_modalResult = -1;
 };

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cwchar>
-#include <cwctype>
 #include <stdio.h>
 
 CString::CString(const wchar_t* text)
@@ -198,17 +197,17 @@ CString CString::Right(int count) const
 
 void CString::MakeUpper()
 {
-    for (wchar_t& character : m_text)
+    if (!m_text.empty())
     {
-        character = static_cast<wchar_t>(std::towupper(character));
+        ::CharUpperBuffW(m_text.data(), static_cast<DWORD>(m_text.size()));
     }
 }
 
 void CString::MakeLower()
 {
-    for (wchar_t& character : m_text)
+    if (!m_text.empty())
     {
-        character = static_cast<wchar_t>(std::towlower(character));
+        ::CharLowerBuffW(m_text.data(), static_cast<DWORD>(m_text.size()));
     }
 }
 

@@ -20,13 +20,15 @@
 //     }
 //
 // Handle<&T::Method> adapts these member-function forms: LRESULT (WPARAM, LPARAM); void ();
-// void (UINT type, int cx, int cy) for WM_SIZE; void (NMHDR*, LRESULT* result) for WM_NOTIFY.
+// void (UINT type, int cx, int cy) for WM_SIZE; void (NMHDR*, LRESULT* result) for WM_NOTIFY;
+// BOOL (CWnd* sender, COPYDATASTRUCT*) for WM_COPYDATA.
 // Handlers of void form answer 0. A handler may be private: the table lives in a member function.
 #include <windows.h>
 
 #include <cstddef>
 
 class CCmdTarget;
+class CWnd;
 
 using MessageHandler = LRESULT (*)(CCmdTarget& target, WPARAM wParam, LPARAM lParam);
 
@@ -86,6 +88,9 @@ const MessageMapEntry* FindMessageMapEntry(const MessageMap* map, UINT message, 
 namespace MessageMapDetail
 {
 
+// CWnd::FromHandle, without this header needing the window class.
+CWnd* WindowObjectOf(HWND window);
+
 template <class Member> struct MemberClass;
 template <class Class, class Function> struct MemberClass<Function Class::*>
 {
@@ -118,6 +123,14 @@ LRESULT Invoke(T& target, void (T::*method)(NMHDR*, LRESULT*), WPARAM, LPARAM lP
     LRESULT result = 0;
     (target.*method)(reinterpret_cast<NMHDR*>(lParam), &result);
     return result;
+}
+
+// WM_COPYDATA: the sender's window (as a window object) and the data; the answer is the result.
+template <class T>
+LRESULT Invoke(T& target, BOOL (T::*method)(CWnd*, COPYDATASTRUCT*), WPARAM wParam, LPARAM lParam)
+{
+    return (target.*method)(WindowObjectOf(reinterpret_cast<HWND>(wParam)),
+                            reinterpret_cast<COPYDATASTRUCT*>(lParam));
 }
 
 } // namespace MessageMapDetail

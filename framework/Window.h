@@ -22,7 +22,8 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override { return &s_runtimeClass; }
 
     CWnd() = default;
-    // A window still attached is destroyed (permanent objects only).
+    // A window still attached is destroyed (permanent objects only). The window maps are per
+    // thread: destroy an object on its window's thread, or once its window is gone.
     ~CWnd() override;
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
@@ -40,6 +41,7 @@ public:
     BOOL Attach(HWND window);
     HWND Detach();
     // Attaches and routes the window's messages through this object (PreSubclassWindow first).
+    // Only windows of the calling thread.
     BOOL SubclassWindow(HWND window);
     BOOL SubclassDlgItem(UINT id, CWnd* parent);
     // Gives the window its original procedure back and detaches it.

@@ -10,8 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <functional>
+#include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace
@@ -58,6 +61,7 @@ public:
     CProgressCtrl progress;
     bool bindControls = false;
     bool bindMissing = false;
+    bool throwOnKey = false;
 
     std::vector<UINT> defaultMessages;
 
@@ -123,6 +127,10 @@ protected:
         if (message->message == WM_KEYDOWN)
         {
             preTranslatedKeys.push_back(*message);
+            if (throwOnKey)
+            {
+                throw std::runtime_error("pre-translation failed");
+            }
         }
         return CDialog::PreTranslateMessage(message);
     }
@@ -504,4 +512,81 @@ TEST(ModalDialog, SubclassesADialogItemByIdAndRoutesItsMessages)
     EXPECT_EQ(button.preSubclassCalls, 1);
     EXPECT_TRUE(routed);
     EXPECT_EQ(button.m_hWnd, nullptr);
+}
+
+TEST(ModalDialog, AQuitMessageEndsTheRunWithMinusOneAndStaysForTheOuterLoop)
+{
+    CScriptedDialog dialog;
+    dialog.onTimer = [](CScriptedDialog&) { PostQuitMessage(5); };
+    EXPECT_EQ(dialog.DoModal(), -1);
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+    MSG quit = {};
+    ASSERT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(quit.wParam, 5u);
+}
+
+TEST(ModalDialog, WithoutAParentIsOwnedByTheThreadsActiveWindowAndDisablesIt)
+{
+    CTopWindow active;
+    SetActiveWindow(active.m_hWnd);
+    if (GetActiveWindow() != active.m_hWnd)
+    {
+        GTEST_SKIP() << "no active window on this desktop";
+    }
+    CScriptedDialog dialog;
+    HWND ownerOfDialog = nullptr;
+    bool ownerEnabled = true;
+    dialog.onInit = [&](CScriptedDialog& self)
+    {
+        ownerOfDialog = GetWindow(self.m_hWnd, GW_OWNER);
+        ownerEnabled = active.IsWindowEnabled() != FALSE;
+        self.EndDialog(IDOK);
+    };
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(ownerOfDialog, active.m_hWnd);
+    EXPECT_FALSE(ownerEnabled);
+    EXPECT_TRUE(active.IsWindowEnabled());
+}
+
+TEST(ModalDialog, RunsOnAThreadOfItsOwnAndHandlesMessagesSentFromAnother)
+{
+    // As a progress window does: the object is built here, its run happens on a worker.
+    CScriptedDialog dialog;
+    std::atomic<HWND> window{nullptr};
+    DWORD handlerThread = 0;
+    dialog.onInit = [&](CScriptedDialog& self) { window = self.m_hWnd; };
+    dialog.handleReposition = true;
+    INT_PTR result = 0;
+    std::thread worker([&] { result = dialog.DoModal(); });
+    while (window.load() == nullptr)
+    {
+        Sleep(5);
+    }
+    EXPECT_EQ(SendMessageW(window, repositionMessage, 0, 0), 0);
+    EXPECT_EQ(dialog.repositionCalls, 1);
+    // The window belongs to the worker: this thread has no object for it.
+    EXPECT_EQ(CWnd::FromHandlePermanent(window), nullptr);
+    handlerThread = GetWindowThreadProcessId(window, nullptr);
+    EXPECT_NE(handlerThread, GetCurrentThreadId());
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    worker.join();
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(dialog.cancelCalls, 1);
+}
+
+TEST(ModalDialog, AnExceptionFromTheLoopLeavesTheOwnerEnabledAndNoWindow)
+{
+    CTopWindow owner;
+    CScriptedDialog dialog(IDD_FIXTURE_CONTROLS, &owner);
+    dialog.throwOnKey = true;
+    HWND window = nullptr;
+    dialog.onTimer = [&](CScriptedDialog& self)
+    {
+        window = self.m_hWnd;
+        self.PostMessage(WM_KEYDOWN, 'A');
+    };
+    EXPECT_THROW(dialog.DoModal(), std::runtime_error);
+    EXPECT_TRUE(owner.IsWindowEnabled());
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+    EXPECT_FALSE(IsWindow(window));
 }

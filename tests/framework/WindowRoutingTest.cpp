@@ -1,4 +1,5 @@
 // Window objects: the thread's handle map, subclassing, and routing through the message maps.
+#include "Owners.h"
 #include "Window.h"
 #include "WindowMap.h"
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace
@@ -96,6 +98,8 @@ public:
     int sizeWidth = 0;
     int sizeHeight = 0;
     std::vector<UINT> seenByWindowProc;
+    CWnd* copySender = nullptr;
+    std::wstring copiedText;
 
 protected:
     const MessageMap* GetMessageMap() const override
@@ -108,6 +112,7 @@ protected:
             MapCommand(BN_CLICKED, buttonId, &Handle<&CRoutedWindow::OnButton>),
             MapNotify(listNotification, buttonId, &Handle<&CRoutedWindow::OnNotify>),
             MapRegisteredMessage(&RegisteredId, &Handle<&CRoutedWindow::OnRegistered>),
+            MapMessage(WM_COPYDATA, &Handle<&CRoutedWindow::OnCopyData>),
         };
         static const MessageMap map = MakeMessageMap(CBaseWindow::GetMessageMap(), entries);
         return &map;
@@ -148,6 +153,13 @@ private:
     {
         calls.push_back(L"notify");
         *result = static_cast<LRESULT>(header->idFrom) * 10;
+    }
+    BOOL OnCopyData(CWnd* sender, COPYDATASTRUCT* data)
+    {
+        copySender = sender;
+        copiedText.assign(static_cast<const wchar_t*>(data->lpData),
+                          data->cbData / sizeof(wchar_t));
+        return TRUE;
     }
     LRESULT OnRegistered(WPARAM, LPARAM)
     {
@@ -259,6 +271,20 @@ TEST_F(WindowRouting, CracksTheSizeMessage)
     EXPECT_EQ(window.sizeHeight, 480);
 }
 
+TEST_F(WindowRouting, HandsCopiedDataWithItsSenderAsAWindowObject)
+{
+    HWND sender = CreateRecordingWindow();
+    std::wstring text = L"copied";
+    COPYDATASTRUCT data = {1, static_cast<DWORD>(text.size() * sizeof(wchar_t)), text.data()};
+    EXPECT_EQ(window.SendMessage(WM_COPYDATA, reinterpret_cast<WPARAM>(sender),
+                                 reinterpret_cast<LPARAM>(&data)),
+              TRUE);
+    ASSERT_NE(window.copySender, nullptr);
+    EXPECT_EQ(window.copySender->m_hWnd, sender);
+    EXPECT_EQ(window.copiedText, L"copied");
+    DestroyWindow(sender);
+}
+
 TEST_F(WindowRouting, StopsAnExceptionOfAHandlerAtTheWindowProcedure)
 {
     EXPECT_EQ(window.SendMessage(throwingMessage), 0);
@@ -279,6 +305,7 @@ TEST_F(WindowRouting, DetachesTheObjectBeforePostNcDestroy)
 
 TEST(WindowObjects, FromHandleGivesATemporaryObjectThatIdleTimeDeletes)
 {
+    CWindowMap::Current().DeleteTemporaries();
     HWND foreign = CreateRecordingWindow();
     ASSERT_NE(foreign, nullptr);
     EXPECT_EQ(CWnd::FromHandlePermanent(foreign), nullptr);
@@ -335,6 +362,30 @@ TEST(WindowObjects, SubclassingRoutesAnExistingWindowAndUnsubclassingGivesItBack
     }
     EXPECT_TRUE(IsWindow(foreign));
     DestroyWindow(foreign);
+}
+
+TEST(WindowObjects, RefusesToSubclassAWindowOfAnotherThread)
+{
+    HWND foreign = nullptr;
+    const OVUtils::CUniqueHandle created(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    const OVUtils::CUniqueHandle finish(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    std::thread owner(
+        [&]
+        {
+            foreign = CreateRecordingWindow();
+            SetEvent(created.Get());
+            WaitForSingleObject(finish.Get(), INFINITE);
+            DestroyWindow(foreign);
+        });
+    WaitForSingleObject(created.Get(), INFINITE);
+    const LONG_PTR original = GetWindowLongPtrW(foreign, GWLP_WNDPROC);
+    CRoutedWindow object;
+    EXPECT_FALSE(object.SubclassWindow(foreign));
+    EXPECT_EQ(object.m_hWnd, nullptr);
+    EXPECT_EQ(object.preSubclassCalls, 0);
+    EXPECT_EQ(GetWindowLongPtrW(foreign, GWLP_WNDPROC), original);
+    SetEvent(finish.Get());
+    owner.join();
 }
 
 TEST(WindowObjects, AnObjectDestroyedWithItsWindowStillAliveDestroysTheWindow)

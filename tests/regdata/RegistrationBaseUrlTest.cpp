@@ -71,7 +71,7 @@ std::wstring UrlOfLength(std::size_t length)
 TEST_F(RegistrationBaseUrl, ProductionWithoutKeyOrValue)
 {
     EXPECT_EQ(BaseUrl(), kProductionUrl);
-    EXPECT_EQ(kProductionUrl, L"https://register.zevrane.com/cgi-bin/jumpstation.py?"
+    EXPECT_EQ(kProductionUrl, L"https://register.zevrane.example/cgi-bin/jumpstation.py?"
                               L"action=pexa2&client_vp=default&ex1=&ex2=&ex3=&lf=blue");
     CreateEmptyKey();
     EXPECT_EQ(BaseUrl(), kProductionUrl);
@@ -107,6 +107,6 @@ TEST_F(RegistrationBaseUrl, TestModeInAnyCaseBeatsTheTestUrlValue)
     EXPECT_EQ(host.Run()[L"baseUrl"], L"https://example.test/from-the-registry");
     for (const wchar_t* arguments : {L"/testmode", L"-TESTMODE", L"x /TestMode y", L"/tEsTmOdE"})
         EXPECT_EQ(host.Run(arguments)[L"baseUrl"], kTestUrl) << ZvTest::ToUtf8(arguments);
-    EXPECT_EQ(kTestUrl, L"https://register-test.zevrane.com/cgi-bin/jumpstation.py?"
+    EXPECT_EQ(kTestUrl, L"https://register-test.zevrane.example/cgi-bin/jumpstation.py?"
                         L"action=pexa2&client_vp=default&ex1=&ex2=&ex3=&lf=blue");
 }

@@ -1,0 +1,12 @@
+#include "LiveObjects.h"
+
+namespace ZvScriptedBrowser
+{
+
+LiveObjects& Live()
+{
+    static LiveObjects live;
+    return live;
+}
+
+} // namespace ZvScriptedBrowser

@@ -1,0 +1,211 @@
+#include "ScriptedControl.h"
+
+#include "ControlWindow.h"
+#include "LiveObjects.h"
+#include "ScriptedDocument.h"
+
+#include <exdisp.h>
+#include <olectl.h>
+
+namespace ZvScriptedBrowser
+{
+
+CScriptedControl::CScriptedControl(std::shared_ptr<InstanceState> state)
+    : m_state(std::move(state)), m_eventPoint(*this, DIID_DWebBrowserEvents2),
+      m_events(m_eventPoint, *static_cast<IWebBrowser2*>(this), m_state->firedEvents)
+{
+    m_state->control = this;
+    m_messageWindow = CreateMessageWindow(*this);
+    ++Live().controls;
+}
+
+CScriptedControl::~CScriptedControl()
+{
+    if (m_window != nullptr)
+        DestroyWindow(m_window);
+    if (m_messageWindow != nullptr)
+        DestroyWindow(m_messageWindow);
+    m_eventPoint.DropSinks();
+    for (auto& sink : m_adviseSinks)
+        sink.second->Release();
+    ReleaseDocument();
+    m_state->control = nullptr;
+    --Live().controls;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedControl::QueryInterface(REFIID iid, void** object)
+{
+    if (object == nullptr)
+        return E_POINTER;
+    *object = nullptr;
+    if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IWebBrowser ||
+        iid == IID_IWebBrowserApp || iid == IID_IWebBrowser2)
+        *object = static_cast<IWebBrowser2*>(this);
+    else if (iid == IID_IOleObject)
+        *object = static_cast<IOleObject*>(this);
+    else if (iid == IID_IOleWindow || iid == IID_IOleInPlaceObject)
+        *object = static_cast<IOleInPlaceObject*>(this);
+    else if (iid == IID_IOleInPlaceActiveObject)
+        *object = static_cast<IOleInPlaceActiveObject*>(this);
+    else if (iid == IID_IOleControl)
+        *object = static_cast<IOleControl*>(this);
+    else if (iid == IID_IPersist || iid == IID_IPersistStreamInit)
+        *object = static_cast<IPersistStreamInit*>(this);
+    else if (iid == IID_IConnectionPointContainer)
+        *object = static_cast<IConnectionPointContainer*>(this);
+    else if (iid == IID_IProvideClassInfo || iid == IID_IProvideClassInfo2)
+        *object = static_cast<IProvideClassInfo2*>(this);
+    else if (iid == IID_IServiceProvider)
+        *object = static_cast<IServiceProvider*>(this);
+    else
+        return E_NOINTERFACE;
+    AddRef();
+    return S_OK;
+}
+
+ULONG STDMETHODCALLTYPE CScriptedControl::AddRef()
+{
+    return ++m_references;
+}
+
+ULONG STDMETHODCALLTYPE CScriptedControl::Release()
+{
+    ULONG references = --m_references;
+    if (references == 0)
+        delete this;
+    return references;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedControl::GetTypeInfoCount(UINT* count)
+{
+    if (count == nullptr)
+        return E_POINTER;
+    *count = 0;
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedControl::GetTypeInfo(UINT, LCID, ITypeInfo** typeInfo)
+{
+    if (typeInfo != nullptr)
+        *typeInfo = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedControl::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*)
+{
+    return E_NOTIMPL;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedControl::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*,
+                                                   VARIANT*, EXCEPINFO*, UINT*)
+{
+    return E_NOTIMPL;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedControl::EnumConnectionPoints(IEnumConnectionPoints** points)
+{
+    if (points != nullptr)
+        *points = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedControl::FindConnectionPoint(REFIID iid,
+                                                                IConnectionPoint** point)
+{
+    if (point == nullptr)
+        return E_POINTER;
+    *point = nullptr;
+    if (iid != DIID_DWebBrowserEvents2)
+        return CONNECT_E_NOCONNECTION;
+    *point = &m_eventPoint;
+    m_eventPoint.AddRef();
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedControl::GetClassInfo(ITypeInfo** typeInfo)
+{
+    if (typeInfo != nullptr)
+        *typeInfo = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedControl::GetGUID(DWORD kind, GUID* guid)
+{
+    if (guid == nullptr)
+        return E_POINTER;
+    if (kind != GUIDKIND_DEFAULT_SOURCE_DISP_IID)
+        return E_INVALIDARG;
+    *guid = DIID_DWebBrowserEvents2;
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedControl::QueryService(REFGUID service, REFIID iid, void** object)
+{
+    if (object == nullptr)
+        return E_POINTER;
+    *object = nullptr;
+    // SID_SWebBrowserApp is the interface id of IWebBrowserApp.
+    if (service != IID_IWebBrowserApp)
+        return E_NOINTERFACE;
+    return QueryInterface(iid, object);
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedControl::GetClassID(CLSID* classId)
+{
+    if (classId == nullptr)
+        return E_POINTER;
+    *classId = CLSID_WebBrowser;
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedControl::IsDirty()
+{
+    return S_FALSE;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedControl::Load(LPSTREAM)
+{
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedControl::Save(LPSTREAM, WINBOOL)
+{
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedControl::GetSizeMax(ULARGE_INTEGER* size)
+{
+    if (size != nullptr)
+        size->QuadPart = 0;
+    return E_NOTIMPL;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedControl::InitNew()
+{
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedControl::GetControlInfo(CONTROLINFO*)
+{
+    return E_NOTIMPL;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedControl::OnMnemonic(MSG*)
+{
+    return E_NOTIMPL;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedControl::OnAmbientPropertyChange(DISPID)
+{
+    ++m_state->ambientPropertyChanges;
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedControl::FreezeEvents(WINBOOL)
+{
+    // Events are not held back while frozen: only the call is recorded for the test.
+    ++m_state->freezeEventsCalls;
+    return S_OK;
+}
+
+} // namespace ZvScriptedBrowser

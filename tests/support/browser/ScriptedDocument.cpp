@@ -1,0 +1,285 @@
+#include "ScriptedDocument.h"
+
+#include "DocumentOwner.h"
+#include "EventIds.h"
+#include "HtmlParser.h"
+#include "LiveObjects.h"
+#include "ScriptedElement.h"
+#include "ScriptedEventObject.h"
+
+#include <mshtmdid.h>
+#include <olectl.h>
+
+namespace ZvScriptedBrowser
+{
+
+namespace
+{
+
+bool HasAttribute(const HtmlNode& node, const wchar_t* name)
+{
+    return node.Attribute(name) != nullptr;
+}
+
+bool IsInputOfType(const HtmlNode& node, const wchar_t* type)
+{
+    const std::wstring* inputType = node.Attribute(L"type");
+    return node.IsElement(L"input") && inputType != nullptr &&
+           _wcsicmp(inputType->c_str(), type) == 0;
+}
+
+// The control a label stands for: the one its "for" names, else the first one inside it.
+HtmlNode* LabelledControl(HtmlNode& label, HtmlNode& root)
+{
+    if (const std::wstring* target = label.Attribute(L"for"))
+        return root.FindById(*target);
+    return label.FindFirst(L"input");
+}
+
+void CollectRadios(HtmlNode& node, const std::wstring& group, std::vector<HtmlNode*>& radios)
+{
+    const std::wstring* name = node.Attribute(L"name");
+    if (IsInputOfType(node, L"radio") && name != nullptr && *name == group)
+        radios.push_back(&node);
+    for (const auto& child : node.children)
+        CollectRadios(*child, group, radios);
+}
+
+} // namespace
+
+CScriptedDocument::CScriptedDocument(const std::wstring& url, const std::wstring& html,
+                                     IDocumentOwner* owner)
+    : m_url(url), m_root(ParseHtmlDocument(html)), m_owner(owner),
+      m_events(*this, DIID_HTMLDocumentEvents2)
+{
+    ++Live().documents;
+}
+
+CScriptedDocument::~CScriptedDocument()
+{
+    m_events.DropSinks();
+    --Live().documents;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedDocument::QueryInterface(REFIID iid, void** object)
+{
+    if (object == nullptr)
+        return E_POINTER;
+    *object = nullptr;
+    if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IHTMLDocument ||
+        iid == IID_IHTMLDocument2)
+        *object = static_cast<IHTMLDocument2*>(this);
+    else if (iid == IID_IHTMLDocument3)
+        *object = static_cast<IHTMLDocument3*>(this);
+    else if (iid == IID_IConnectionPointContainer)
+        *object = static_cast<IConnectionPointContainer*>(this);
+    else
+        return E_NOINTERFACE;
+    AddRef();
+    return S_OK;
+}
+
+ULONG STDMETHODCALLTYPE CScriptedDocument::AddRef()
+{
+    return ++m_references;
+}
+
+ULONG STDMETHODCALLTYPE CScriptedDocument::Release()
+{
+    ULONG references = --m_references;
+    if (references == 0)
+        delete this;
+    return references;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedDocument::GetTypeInfoCount(UINT* count)
+{
+    if (count == nullptr)
+        return E_POINTER;
+    *count = 0;
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedDocument::GetTypeInfo(UINT, LCID, ITypeInfo** typeInfo)
+{
+    if (typeInfo != nullptr)
+        *typeInfo = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedDocument::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*)
+{
+    return E_NOTIMPL;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedDocument::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*,
+                                                    VARIANT*, EXCEPINFO*, UINT*)
+{
+    return E_NOTIMPL;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedDocument::get_body(IHTMLElement** body)
+{
+    if (body == nullptr)
+        return E_POINTER;
+    HtmlNode* node = m_root->FindFirst(L"body");
+    *body = node != nullptr ? CScriptedElement::Wrap(*this, *node) : nullptr;
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedDocument::get_URL(BSTR* url)
+{
+    return ReturnText(m_url, url);
+}
+
+std::wstring CScriptedDocument::Title() const
+{
+    if (m_titleSet)
+        return m_title;
+    HtmlNode* title = m_root->FindFirst(L"title");
+    return title != nullptr ? title->InnerText() : std::wstring();
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedDocument::get_title(BSTR* title)
+{
+    return ReturnText(Title(), title);
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedDocument::put_title(BSTR title)
+{
+    m_title = title != nullptr ? title : L"";
+    m_titleSet = true;
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedDocument::get_readyState(BSTR* state)
+{
+    return ReturnText(m_readyState, state);
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedDocument::get_documentElement(IHTMLElement** element)
+{
+    if (element == nullptr)
+        return E_POINTER;
+    *element = CScriptedElement::Wrap(*this, *m_root);
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedDocument::getElementById(BSTR id, IHTMLElement** element)
+{
+    if (element == nullptr)
+        return E_POINTER;
+    *element = nullptr;
+    HtmlNode* node = id != nullptr && id[0] != L'\0' ? m_root->FindById(id) : nullptr;
+    // Like MSHTML: no such element is success with a null element.
+    if (node != nullptr)
+        *element = CScriptedElement::Wrap(*this, *node);
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedDocument::EnumConnectionPoints(IEnumConnectionPoints** points)
+{
+    if (points != nullptr)
+        *points = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedDocument::FindConnectionPoint(REFIID iid,
+                                                                 IConnectionPoint** point)
+{
+    if (point == nullptr)
+        return E_POINTER;
+    *point = nullptr;
+    if (iid != m_events.EventsIid())
+        return CONNECT_E_NOCONNECTION;
+    *point = &m_events;
+    m_events.AddRef();
+    return S_OK;
+}
+
+bool CScriptedDocument::Click(HtmlNode& element)
+{
+    if (HasAttribute(element, L"disabled"))
+        return false;
+    // Scripts and handlers may drop every other reference to this document.
+    AddRef();
+    if (m_owner != nullptr)
+        m_owner->RunClickScript(element.Id());
+    bool allowed = FireClick(element);
+    if (allowed)
+        DefaultAction(element);
+    Release();
+    return allowed;
+}
+
+bool CScriptedDocument::FireClick(HtmlNode& element)
+{
+    OVUtils::CUniqueComPtr<IHTMLElement> source(CScriptedElement::Wrap(*this, element));
+    auto* eventObject = new CScriptedEventObject(source.Get(), L"click");
+    OVUtils::CUniqueComPtr<IHTMLEventObj> event(eventObject);
+    VARIANT argument;
+    argument.vt = VT_DISPATCH;
+    argument.pdispVal = event.Get();
+    DISPPARAMS parameters = {&argument, nullptr, 1, 0};
+    VARIANT result;
+    VariantInit(&result);
+    m_events.Fire(kDocumentClick, parameters, &result);
+    bool handlerSaidNo = result.vt == VT_BOOL && result.boolVal == VARIANT_FALSE;
+    VariantClear(&result);
+    return !handlerSaidNo && !eventObject->DefaultPrevented();
+}
+
+void CScriptedDocument::DefaultAction(HtmlNode& element)
+{
+    if (IsInputOfType(element, L"radio"))
+        CheckRadio(element);
+    else if (IsInputOfType(element, L"checkbox"))
+    {
+        if (HasAttribute(element, L"checked"))
+            element.RemoveAttribute(L"checked");
+        else
+            element.SetAttribute(L"checked", L"checked");
+    }
+    else if (element.IsElement(L"label"))
+    {
+        HtmlNode* control = LabelledControl(element, *m_root);
+        if (control != nullptr && control != &element)
+            Click(*control);
+    }
+    else if (element.IsElement(L"a") && HasAttribute(element, L"href") && m_owner != nullptr)
+    {
+        const std::wstring* target = element.Attribute(L"target");
+        m_owner->FollowLink(Resolve(*element.Attribute(L"href")),
+                            target != nullptr ? *target : std::wstring());
+    }
+}
+
+void CScriptedDocument::CheckRadio(HtmlNode& radio)
+{
+    if (const std::wstring* group = radio.Attribute(L"name"))
+    {
+        std::vector<HtmlNode*> radios;
+        CollectRadios(*m_root, *group, radios);
+        for (HtmlNode* other : radios)
+            other->RemoveAttribute(L"checked");
+    }
+    radio.SetAttribute(L"checked", L"checked");
+}
+
+// Links with a scheme stand as they are ("app:ok"); an empty one is this page; a fragment or a
+// relative path hangs on this page's address.
+std::wstring CScriptedDocument::Resolve(const std::wstring& href) const
+{
+    size_t colon = href.find(L':');
+    size_t slash = href.find(L'/');
+    if (colon != std::wstring::npos && (slash == std::wstring::npos || colon < slash))
+        return href;
+    if (href.empty())
+        return m_url;
+    if (href[0] == L'#')
+        return m_url.substr(0, m_url.find(L'#')) + href;
+    size_t folderEnd = m_url.rfind(L'/');
+    return folderEnd == std::wstring::npos ? href : m_url.substr(0, folderEnd + 1) + href;
+}
+
+} // namespace ZvScriptedBrowser

@@ -1,0 +1,262 @@
+#include "ScriptedElement.h"
+
+#include "HtmlParser.h"
+#include "LiveObjects.h"
+#include "ScriptedDocument.h"
+
+#include <algorithm>
+#include <cwctype>
+
+namespace ZvScriptedBrowser
+{
+
+namespace
+{
+
+// Attribute names compare without case; the script name of "class" is "className".
+std::wstring AttributeName(BSTR name)
+{
+    std::wstring lowered = name != nullptr ? name : L"";
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](wchar_t character)
+                   { return static_cast<wchar_t>(std::towlower(character)); });
+    return lowered == L"classname" ? L"class" : lowered;
+}
+
+std::wstring Upper(std::wstring text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](wchar_t character)
+                   { return static_cast<wchar_t>(std::towupper(character)); });
+    return text;
+}
+
+} // namespace
+
+HRESULT ReturnText(const std::wstring& text, BSTR* result)
+{
+    if (result == nullptr)
+        return E_POINTER;
+    *result = SysAllocStringLen(text.c_str(), static_cast<UINT>(text.size()));
+    return *result != nullptr ? S_OK : E_OUTOFMEMORY;
+}
+
+bool IsBooleanAttribute(const std::wstring& name)
+{
+    return name == L"checked" || name == L"disabled" || name == L"selected" || name == L"readonly";
+}
+
+IHTMLElement* CScriptedElement::Wrap(CScriptedDocument& document, HtmlNode& node)
+{
+    if (node.wrapper != nullptr)
+    {
+        node.wrapper->AddRef();
+        return node.wrapper;
+    }
+    return new CScriptedElement(document, node);
+}
+
+CScriptedElement::CScriptedElement(CScriptedDocument& document, HtmlNode& node)
+    : m_document(document), m_node(node.shared_from_this())
+{
+    m_document.AddRef();
+    m_node->wrapper = this;
+    ++Live().elements;
+}
+
+CScriptedElement::~CScriptedElement()
+{
+    m_node->wrapper = nullptr;
+    m_document.Release();
+    --Live().elements;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedElement::QueryInterface(REFIID iid, void** object)
+{
+    if (object == nullptr)
+        return E_POINTER;
+    *object = nullptr;
+    if (iid != IID_IUnknown && iid != IID_IDispatch && iid != IID_IHTMLElement)
+        return E_NOINTERFACE;
+    *object = static_cast<IHTMLElement*>(this);
+    AddRef();
+    return S_OK;
+}
+
+ULONG STDMETHODCALLTYPE CScriptedElement::AddRef()
+{
+    return ++m_references;
+}
+
+ULONG STDMETHODCALLTYPE CScriptedElement::Release()
+{
+    ULONG references = --m_references;
+    if (references == 0)
+        delete this;
+    return references;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedElement::GetTypeInfoCount(UINT* count)
+{
+    if (count == nullptr)
+        return E_POINTER;
+    *count = 0;
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedElement::GetTypeInfo(UINT, LCID, ITypeInfo** typeInfo)
+{
+    if (typeInfo != nullptr)
+        *typeInfo = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedElement::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*)
+{
+    return E_NOTIMPL;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedElement::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*,
+                                                   VARIANT*, EXCEPINFO*, UINT*)
+{
+    return E_NOTIMPL;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedElement::setAttribute(BSTR name, VARIANT value, LONG)
+{
+    std::wstring attribute = AttributeName(name);
+    if (attribute.empty())
+        return E_INVALIDARG;
+    VARIANT converted;
+    VariantInit(&converted);
+    VARTYPE wanted = IsBooleanAttribute(attribute) ? VT_BOOL : VT_BSTR;
+    HRESULT result = VariantChangeType(&converted, &value, 0, wanted);
+    if (FAILED(result))
+        return result;
+    if (wanted == VT_BOOL && converted.boolVal == VARIANT_FALSE)
+        m_node->RemoveAttribute(attribute);
+    else if (wanted == VT_BOOL)
+        m_node->SetAttribute(attribute, attribute);
+    else
+        m_node->SetAttribute(attribute, converted.bstrVal != nullptr ? converted.bstrVal : L"");
+    VariantClear(&converted);
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedElement::getAttribute(BSTR name, LONG, VARIANT* value)
+{
+    if (value == nullptr)
+        return E_POINTER;
+    VariantInit(value);
+    std::wstring attribute = AttributeName(name);
+    const std::wstring* text = m_node->Attribute(attribute);
+    if (IsBooleanAttribute(attribute))
+    {
+        value->vt = VT_BOOL;
+        value->boolVal = text != nullptr ? VARIANT_TRUE : VARIANT_FALSE;
+        return S_OK;
+    }
+    if (text == nullptr)
+    {
+        value->vt = VT_NULL;
+        return S_OK;
+    }
+    value->vt = VT_BSTR;
+    return ReturnText(*text, &value->bstrVal);
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedElement::removeAttribute(BSTR name, LONG, VARIANT_BOOL* removed)
+{
+    std::wstring attribute = AttributeName(name);
+    bool present = m_node->Attribute(attribute) != nullptr;
+    m_node->RemoveAttribute(attribute);
+    if (removed != nullptr)
+        *removed = present ? VARIANT_TRUE : VARIANT_FALSE;
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedElement::put_className(BSTR value)
+{
+    m_node->SetAttribute(L"class", value != nullptr ? value : L"");
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedElement::get_className(BSTR* value)
+{
+    const std::wstring* text = m_node->Attribute(L"class");
+    return ReturnText(text != nullptr ? *text : std::wstring(), value);
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedElement::put_id(BSTR value)
+{
+    m_node->SetAttribute(L"id", value != nullptr ? value : L"");
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedElement::get_id(BSTR* value)
+{
+    return ReturnText(m_node->Id(), value);
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedElement::get_tagName(BSTR* value)
+{
+    return ReturnText(Upper(m_node->tag), value);
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedElement::get_parentElement(IHTMLElement** parent)
+{
+    if (parent == nullptr)
+        return E_POINTER;
+    HtmlNode* parentNode = m_node->Parent();
+    *parent = parentNode != nullptr ? Wrap(m_document, *parentNode) : nullptr;
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedElement::get_document(IDispatch** document)
+{
+    if (document == nullptr)
+        return E_POINTER;
+    return m_document.QueryInterface(IID_IDispatch, reinterpret_cast<void**>(document));
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedElement::click()
+{
+    m_document.Click(*m_node);
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedElement::put_innerHTML(BSTR html)
+{
+    if (IsVoidElement(m_node->tag))
+        return E_FAIL;
+    m_node->ReplaceChildren(ParseHtmlFragment(html != nullptr ? html : L""));
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedElement::get_innerHTML(BSTR* html)
+{
+    return ReturnText(m_node->InnerHtml(), html);
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedElement::put_innerText(BSTR text)
+{
+    if (IsVoidElement(m_node->tag))
+        return E_FAIL;
+    HtmlNodes children;
+    if (text != nullptr && text[0] != L'\0')
+        children.push_back(HtmlNode::MakeText(text));
+    m_node->ReplaceChildren(std::move(children));
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedElement::get_innerText(BSTR* text)
+{
+    return ReturnText(m_node->InnerText(), text);
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedElement::get_outerHTML(BSTR* html)
+{
+    return ReturnText(m_node->OuterHtml(), html);
+}
+
+} // namespace ZvScriptedBrowser

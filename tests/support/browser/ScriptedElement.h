@@ -1,0 +1,64 @@
+#pragma once
+// An element of a scripted document (IHTMLElement). One live object per element.
+#include "stubs/IHTMLElementStubs.h"
+
+#include "HtmlNode.h"
+
+namespace ZvScriptedBrowser
+{
+
+class CScriptedDocument;
+
+class CScriptedElement final : public CIHTMLElementStubs
+{
+public:
+    // The element's object with a new reference: the live one, or a new one.
+    static IHTMLElement* Wrap(CScriptedDocument& document, HtmlNode& node);
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
+    ULONG STDMETHODCALLTYPE AddRef() override;
+    ULONG STDMETHODCALLTYPE Release() override;
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** typeInfo) override;
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID locale,
+                                            DISPID* ids) override;
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID locale, WORD flags,
+                                     DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* exception,
+                                     UINT* argumentError) override;
+
+    HRESULT STDMETHODCALLTYPE setAttribute(BSTR name, VARIANT value, LONG flags) override;
+    HRESULT STDMETHODCALLTYPE getAttribute(BSTR name, LONG flags, VARIANT* value) override;
+    HRESULT STDMETHODCALLTYPE removeAttribute(BSTR name, LONG flags,
+                                              VARIANT_BOOL* removed) override;
+    HRESULT STDMETHODCALLTYPE put_className(BSTR value) override;
+    HRESULT STDMETHODCALLTYPE get_className(BSTR* value) override;
+    HRESULT STDMETHODCALLTYPE put_id(BSTR value) override;
+    HRESULT STDMETHODCALLTYPE get_id(BSTR* value) override;
+    HRESULT STDMETHODCALLTYPE get_tagName(BSTR* value) override;
+    HRESULT STDMETHODCALLTYPE get_parentElement(IHTMLElement** parent) override;
+    HRESULT STDMETHODCALLTYPE get_document(IDispatch** document) override;
+    HRESULT STDMETHODCALLTYPE click() override;
+    HRESULT STDMETHODCALLTYPE put_innerHTML(BSTR html) override;
+    HRESULT STDMETHODCALLTYPE get_innerHTML(BSTR* html) override;
+    HRESULT STDMETHODCALLTYPE put_innerText(BSTR text) override;
+    HRESULT STDMETHODCALLTYPE get_innerText(BSTR* text) override;
+    HRESULT STDMETHODCALLTYPE get_outerHTML(BSTR* html) override;
+
+    HtmlNode& Node() const { return *m_node; }
+
+private:
+    CScriptedElement(CScriptedDocument& document, HtmlNode& node);
+    ~CScriptedElement();
+
+    ULONG m_references = 1;
+    CScriptedDocument& m_document; // holds a reference
+    std::shared_ptr<HtmlNode> m_node;
+};
+
+// A text as a new BSTR for an out parameter.
+HRESULT ReturnText(const std::wstring& text, BSTR* result);
+
+// Attributes that are present or absent rather than carrying a value.
+bool IsBooleanAttribute(const std::wstring& name);
+
+} // namespace ZvScriptedBrowser

@@ -1,0 +1,135 @@
+#include "ConnectionFakes.h"
+
+#include <wininet.h>
+
+namespace ZvTest
+{
+namespace
+{
+
+ConnectionFakes* g_active = nullptr;
+
+// The worker never waits longer than this for a held pause to be released.
+constexpr DWORD kHeldPauseGuardMs = 60000;
+
+} // namespace
+
+ConnectionFakes::ConnectionFakes(HMODULE module, ConnectionScript script, bool fakeWinInet)
+    : m_script(script)
+{
+    g_active = this;
+    if (fakeWinInet)
+    {
+        m_patches.push_back(
+            std::make_unique<ImportPatch>(module, "wininet.dll", "InternetGetConnectedState",
+                                          reinterpret_cast<void*>(&FakeInternetGetConnectedState)));
+        m_patches.push_back(
+            std::make_unique<ImportPatch>(module, "wininet.dll", "InternetCheckConnectionW",
+                                          reinterpret_cast<void*>(&FakeInternetCheckConnectionW)));
+    }
+    m_patches.push_back(std::make_unique<ImportPatch>(module, "kernel32.dll", "Sleep",
+                                                      reinterpret_cast<void*>(&FakeSleep)));
+}
+
+ConnectionFakes::~ConnectionFakes()
+{
+    Restore();
+    ReleaseHeldPause();
+    g_active = nullptr;
+    for (HANDLE handle : {m_workerThread, m_workerSeen, m_pauseHeld, m_pauseReleased})
+    {
+        if (handle != nullptr)
+            CloseHandle(handle);
+    }
+}
+
+bool ConnectionFakes::Applied() const
+{
+    for (const auto& patch : m_patches)
+    {
+        if (!patch->Applied())
+            return false;
+    }
+    return !m_patches.empty();
+}
+
+void ConnectionFakes::Restore()
+{
+    m_patches.clear();
+}
+
+std::vector<std::wstring> ConnectionFakes::CallsOf(DWORD thread)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::wstring> texts;
+    for (const FakeCall& call : m_calls)
+    {
+        if (call.thread == thread)
+            texts.push_back(call.text);
+    }
+    return texts;
+}
+
+HANDLE ConnectionFakes::WaitForWorker(DWORD guardMs)
+{
+    if (WaitForSingleObject(m_workerSeen, guardMs) != WAIT_OBJECT_0)
+        return nullptr;
+    return m_workerThread;
+}
+
+DWORD ConnectionFakes::WorkerThreadId()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_workerThreadId;
+}
+
+bool ConnectionFakes::WaitUntilPauseHeld(DWORD guardMs)
+{
+    return WaitForSingleObject(m_pauseHeld, guardMs) == WAIT_OBJECT_0;
+}
+
+void ConnectionFakes::ReleaseHeldPause()
+{
+    SetEvent(m_pauseReleased);
+}
+
+void ConnectionFakes::Record(std::wstring text)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const DWORD thread = GetCurrentThreadId();
+    m_calls.push_back(FakeCall{thread, std::move(text)});
+    if (thread != m_creatorThread && m_workerThread == nullptr)
+    {
+        m_workerThreadId = thread;
+        m_workerThread = OpenThread(SYNCHRONIZE, FALSE, thread);
+        SetEvent(m_workerSeen);
+    }
+}
+
+BOOL WINAPI ConnectionFakes::FakeInternetGetConnectedState(LPDWORD flags, DWORD)
+{
+    g_active->Record(L"test");
+    const int test = ++g_active->m_tests;
+    const bool connected =
+        g_active->m_script.connectedFromTest != 0 && test >= g_active->m_script.connectedFromTest;
+    *flags = connected ? INTERNET_CONNECTION_LAN : 0;
+    return connected ? TRUE : FALSE;
+}
+
+BOOL WINAPI ConnectionFakes::FakeInternetCheckConnectionW(LPCWSTR url, DWORD flags, DWORD reserved)
+{
+    g_active->Record(L"forced " + std::wstring(url != nullptr ? url : L"(null)") + L" " +
+                     std::to_wstring(flags) + L" " + std::to_wstring(reserved));
+    return g_active->m_script.forcedCheckResult;
+}
+
+void WINAPI ConnectionFakes::FakeSleep(DWORD milliseconds)
+{
+    g_active->Record(L"pause " + std::to_wstring(milliseconds));
+    if (++g_active->m_pauses != g_active->m_script.holdInPause)
+        return;
+    SetEvent(g_active->m_pauseHeld);
+    WaitForSingleObject(g_active->m_pauseReleased, kHeldPauseGuardMs);
+}
+
+} // namespace ZvTest

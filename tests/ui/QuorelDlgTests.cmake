@@ -1,0 +1,43 @@
+# The registration dialog and its connection-check worker.
+add_library(zv_ui_worker_test_support STATIC
+    ReportWindow.cpp ConnectionFakes.cpp ${PROJECT_SOURCE_DIR}/tests/utils/ImportPatch.cpp)
+target_include_directories(zv_ui_worker_test_support PUBLIC
+    ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests/utils)
+target_link_libraries(zv_ui_worker_test_support PUBLIC wininet)
+
+zv_add_test_program(ui_connection_worker_tests
+    SOURCES ConnectionCheckWorkerTest.cpp
+    LIBS zv_ui zv_ui_worker_test_support LOCKS logging-registry)
+
+# The worker in a library of its own, which the test unloads while the worker waits.
+add_library(zv_fixture_WorkerLibrary SHARED fixtures/WorkerLibrary.cpp)
+set_target_properties(zv_fixture_WorkerLibrary PROPERTIES PREFIX "" OUTPUT_NAME WorkerLibrary)
+target_link_libraries(zv_fixture_WorkerLibrary PRIVATE zv_ui)
+zv_add_test_program(ui_connection_worker_library_tests
+    SOURCES ConnectionWorkerLibraryTest.cpp
+    LIBS zv_ui_worker_test_support DEPENDS zv_fixture_WorkerLibrary LOCKS logging-registry)
+target_include_directories(ui_connection_worker_library_tests PRIVATE ${PROJECT_SOURCE_DIR}/ui)
+
+# Offline for real: Wine's WinINet in a network namespace without a network.
+add_executable(ui_connection_worker_offline_tests ConnectionWorkerOfflineTest.cpp)
+target_link_libraries(ui_connection_worker_offline_tests PRIVATE
+    zv_ui zv_ui_worker_test_support zv_test_support gtest_main)
+add_test(NAME ConnectionCheckWorkerOffline
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/utils/run-without-network.sh
+        ${CMAKE_BINARY_DIR}/wine/template ${ZV_WINE_TEST_RUNNER}
+        $<TARGET_FILE:ui_connection_worker_offline_tests>)
+set_tests_properties(ConnectionCheckWorkerOffline PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
+
+# The registration dialog, run modally in the test program, which holds the library's resources.
+add_library(zv_ui_dialog_test_support STATIC
+    DialogSteps.cpp CommandLinePatch.cpp ${PROJECT_SOURCE_DIR}/tests/regdata/TaskFolder.cpp)
+target_include_directories(zv_ui_dialog_test_support PUBLIC
+    ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests/regdata)
+target_link_libraries(zv_ui_dialog_test_support PUBLIC
+    zv_ui zv_ui_worker_test_support zv_test_support ole32 mstask)
+
+zv_add_test_program(ui_quorel_dialog_tests
+    SOURCES QuorelDlgConstructionTest.cpp
+    LIBS zv_ui_dialog_test_support zv_framework_test_support
+    LOCKS logging-registry dont-remind task-scheduler)
+zv_add_resource_scripts(ui_quorel_dialog_tests)
