@@ -24,8 +24,8 @@ enum HostExitCode : int
 };
 
 constexpr wchar_t kLibraryName[] = L"zvquorelUI.dll";
-constexpr int kUpdatesPerWindow = 20;
-constexpr DWORD kPauseBetweenUpdatesMs = 60;
+constexpr int kUpdatesPerWindow = 30;
+constexpr DWORD kPauseBetweenUpdatesMs = 80;
 constexpr int kFirstWindowMode = 1;
 
 // The host's own side of the interface; the library keeps it and never calls it.
@@ -87,6 +87,13 @@ std::wstring LibraryBesideProgram()
     return path.substr(0, path.find_last_of(L'\\') + 1) + kLibraryName;
 }
 
+// Each step as it starts, so that whoever watches the run knows what is on the screen.
+void ReportStep(const wchar_t* step)
+{
+    fwprintf(stdout, L"zvquorel: %ls\n", step);
+    fflush(stdout);
+}
+
 bool SetProgressText(OVBusinessLogic::IUISide& uiSide, double percentage, ...)
 {
     va_list arguments;
@@ -128,13 +135,17 @@ int RunHost()
     OVBusinessLogic::IUISide* uiSide = create(&exeSide);
     if (uiSide == nullptr)
         return kNoUiObject;
+    ReportStep(L"first progress window");
     uiSide->StartProgressV(kFirstWindowMode);
     ShowUpdates(*uiSide, L"Checking the installation");
+    ReportStep(L"second progress window");
     uiSide->StartSecondProgressV();
     ShowUpdates(*uiSide, L"Preparing the registration");
     uiSide->StopSecondProgressV();
     uiSide->StopProgressV();
+    ReportStep(L"registration dialog");
     int displayResult = uiSide->DisplayV();
+    ReportStep(L"dialog ended");
     destroy(uiSide);
     return displayResult == 0 ? kAllStepsWorked : kDisplayFailed;
 }

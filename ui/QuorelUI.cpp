@@ -65,8 +65,8 @@ CQuorelUI::CQuorelUI(Quorel::IQuorelEXESide* exeSide)
     : CUISideFrontEnd(exeSide), m_pQuorelExeSide(exeSide)
 {
     // Opened last, so that its entry and exit lines stand for the finished object.
-    OVLogging::CLogFunction scope(&g_LogModule, &s_LogSourceFile,
-                                  L"QuorelUI::CQuorelUI::CQuorelUI", kConstructorLine, 0, false);
+    OVLogging::CLogFunction scope(&g_LogModule, &s_LogSourceFile, L"QuorelUI::CQuorelUI::CQuorelUI",
+                                  kConstructorLine, 0, false);
 }
 
 CQuorelUI::~CQuorelUI()
@@ -78,8 +78,8 @@ CQuorelUI::~CQuorelUI()
 
 int CQuorelUI::DisplayV()
 {
-    OVLogging::CLogFunction scope(&g_LogModule, &s_LogSourceFile,
-                                  L"QuorelUI::CQuorelUI::DisplayV", kDisplayLine, 0, false);
+    OVLogging::CLogFunction scope(&g_LogModule, &s_LogSourceFile, L"QuorelUI::CQuorelUI::DisplayV",
+                                  kDisplayLine, 0, false);
     scope.ResultCode = 0;
     try
     {

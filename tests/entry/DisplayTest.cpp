@@ -1,0 +1,85 @@
+// DisplayV through the real exports, in a host process of its own for each case: the dialog
+// reads the process command line, so each case starts the probe host with its switches.
+#include "TestSupport.h"
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+constexpr DWORD kProbeTimeoutMs = 60000;
+
+std::wstring DontRemindFile(const std::wstring& model)
+{
+    wchar_t folder[MAX_PATH] = {};
+    SHGetFolderPathW(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder);
+    return std::wstring(folder) + L"\\ZV\\zvquorel\\" + model + L".ini";
+}
+
+// The record that a "don't remind me" choice leaves for a serial number.
+void WriteDontRemind(const std::wstring& model, const std::wstring& serialNumber)
+{
+    wchar_t folder[MAX_PATH] = {};
+    SHGetFolderPathW(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder);
+    CreateDirectoryW((std::wstring(folder) + L"\\ZV").c_str(), nullptr);
+    CreateDirectoryW((std::wstring(folder) + L"\\ZV\\zvquorel").c_str(), nullptr);
+    WritePrivateProfileStringW(L"Serial Number", serialNumber.c_str(), L"no",
+                               DontRemindFile(model).c_str());
+}
+
+ZvTest::ProcessResult RunProbe(const std::wstring& arguments)
+{
+    const std::wstring probe = ZvTest::BesideProgram(L"entry_display_probe.exe");
+    return ZvTest::RunProcess(probe, L"\"" + probe + L"\" " + arguments, kProbeTimeoutMs);
+}
+
+bool Says(const ZvTest::ProcessResult& run, const std::wstring& line)
+{
+    return run.output.find(line + L"\n") != std::wstring::npos ||
+           run.output.find(line + L"\r\n") != std::wstring::npos;
+}
+
+TEST(EntryDisplay, EveryWayTheDialogEndsGivesZero)
+{
+    WriteDontRemind(L"EntrySafeLaunch", L"EntrySN2");
+    const struct
+    {
+        const char* name;
+        const wchar_t* arguments;
+        bool shown;
+    } cases[] = {
+        {"ends at once for rem", L"display -rem -model EntryRem -serialno EntrySN1", false},
+        {"ends at once for safelaunch with a record",
+         L"display -safelaunch -model EntrySafeLaunch -serialno EntrySN2", false},
+        {"the user closes it", L"close -reminder no -model EntryClose -serialno EntrySN3", true},
+        {"a reminder choice ends it", L"choice -model EntryChoice -serialno EntrySN4", true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const ZvTest::ProcessResult run = RunProbe(c.arguments);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0u) << ZvTest::ToUtf8(run.output);
+        EXPECT_TRUE(Says(run, L"DisplayV 0")) << ZvTest::ToUtf8(run.output);
+        EXPECT_EQ(Says(run, L"shown 0"), !c.shown) << ZvTest::ToUtf8(run.output);
+    }
+    DeleteFileW(DontRemindFile(L"EntrySafeLaunch").c_str());
+}
+
+TEST(EntryDisplay, HostUnloadsTheLibraryWhileTheConnectionCheckStillWaits)
+{
+    const ZvTest::ProcessResult run =
+        RunProbe(L"worker -invitation no -reminder no -model EntryWorker -serialno EntrySN5");
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0u) << ZvTest::ToUtf8(run.output);
+    EXPECT_TRUE(Says(run, L"DisplayV 0")) << ZvTest::ToUtf8(run.output);
+    EXPECT_TRUE(Says(run, L"loaded after unload 1")) << "the worker holds the library";
+    EXPECT_TRUE(Says(run, L"unloaded later 1")) << "the worker lets go when it ends";
+}
+
+} // namespace
