@@ -11,7 +11,8 @@ wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 wine_root=$build/wine
 packages=(g++-mingw-w64-x86-64-posix wine64 xvfb xauth x11-utils xdotool imagemagick cmake ninja-build
-    googletest python3 fonts-wine)
+    googletest python3 librsvg2-bin fonts-dejavu-core chromium fonts-wine)
+page_tests=$top/tests/pages
 
 log() { printf '== %s\n' "$*"; }
 
@@ -27,6 +28,16 @@ install_missing() {
     [ "$(id -u)" -eq 0 ] || sudo=sudo
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# The page tests' Node packages, exactly as locked; installed again whenever the lock changes.
+install_node_packages() {
+    local stamp=$page_tests/node_modules/.installed-lock
+    cmp -s "$page_tests/package-lock.json" "$stamp" 2>/dev/null && return
+    command -v npm >/dev/null || { echo "npm is missing: the page tests need Node.js with npm" >&2; return 1; }
+    log "installing the page tests' Node packages"
+    (cd "$page_tests" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+    cp "$page_tests/package-lock.json" "$stamp"
 }
 
 configure_and_build() {
@@ -158,7 +169,8 @@ captioned_windows() {
     done
 }
 
-# Without a display: a virtual one, a screenshot of each new window, then the host is ended.
+# Without a display: a virtual one, a screenshot at each step the host reports, then the host
+# is ended.
 run_host_unattended() {
     local xvfb_pid display_number fifo
     fifo=$(mktemp -u)
@@ -219,6 +231,7 @@ test | run | bench) ;;
 *) echo "usage: $0 test|run|bench" >&2; exit 2 ;;
 esac
 install_missing
+install_node_packages
 configure_and_build
 case "$command" in
 test) run_tests ;;

@@ -3,8 +3,6 @@
 #include "ModuleState.h"
 #include "Window.h"
 
-#include <mutex>
-
 const CRuntimeClass CWinApp::s_runtimeClass = {"CWinApp", &CCmdTarget::s_runtimeClass};
 
 namespace
@@ -108,8 +106,6 @@ BOOL AfxInitRichEdit()
 {
     // Loaded once and kept for the life of the process: controls of the class may outlive any
     // one dialog, and a library must not be freed from inside the loader's callbacks.
-    static std::once_flag once;
-    static HMODULE richEdit = nullptr;
-    std::call_once(once, [] { richEdit = LoadLibraryW(L"RICHED32.DLL"); });
+    static const HMODULE richEdit = LoadLibraryW(L"RICHED32.DLL");
     return richEdit != nullptr;
 }

@@ -20,6 +20,8 @@ public:
     CBrowserSite(const CBrowserSite&) = delete;
     CBrowserSite& operator=(const CBrowserSite&) = delete;
 
+    HWND Container() const { return m_container; }
+    const RECT& Rect() const { return m_rect; }
     void SetRect(const RECT& rect) { m_rect = rect; }
     // The in-place active object that the control last announced; null when there is none.
     IOleInPlaceActiveObject* ActiveObject() const { return m_activeObject; }

@@ -5,6 +5,7 @@
 
 #include <exdispid.h>
 
+#include <exception>
 #include <vector>
 
 const CRuntimeClass CDHtmlDialog::s_runtimeClass = {"CDHtmlDialog", &CDialog::s_runtimeClass};
@@ -187,10 +188,17 @@ void CDHtmlDialog::ConnectDocumentEvents()
 
 void CDHtmlDialog::OnBrowserEvent(DISPID event, DISPPARAMS& parameters)
 {
-    const CEventSinkMap* sinkMap = GetEventSinkMap();
-    if (sinkMap != nullptr && sinkMap->Dispatch(*this, kBrowserControlId, event, parameters))
-        return;
-    OwnBrowserEvent(event, parameters);
+    // The control called in: no framework error may travel back into it.
+    try
+    {
+        const CEventSinkMap* sinkMap = GetEventSinkMap();
+        if (sinkMap != nullptr && sinkMap->Dispatch(*this, kBrowserControlId, event, parameters))
+            return;
+        OwnBrowserEvent(event, parameters);
+    }
+    catch (const std::exception&)
+    {
+    }
 }
 
 void CDHtmlDialog::OwnBrowserEvent(DISPID event, DISPPARAMS& parameters)
@@ -225,6 +233,19 @@ HRESULT CDHtmlDialog::OnHostGetHostInfo(DOCHOSTUIINFO*)
 }
 
 HRESULT CDHtmlDialog::OnDocumentEvent(DISPID event, IHTMLEventObj* eventObject)
+{
+    // The document called in: no framework error may travel back into it.
+    try
+    {
+        return DispatchDocumentEvent(event, eventObject);
+    }
+    catch (const std::exception&)
+    {
+        return S_OK;
+    }
+}
+
+HRESULT CDHtmlDialog::DispatchDocumentEvent(DISPID event, IHTMLEventObj* eventObject)
 {
     const CDHtmlEventMap* eventMap = GetDHtmlEventMap();
     if (eventMap == nullptr)

@@ -68,6 +68,7 @@ private:
     void OnSize(UINT type, int width, int height);
     void OnDestroy();
     void OwnBrowserEvent(DISPID event, DISPPARAMS& parameters);
+    HRESULT DispatchDocumentEvent(DISPID event, IHTMLEventObj* eventObject);
     void ConnectDocumentEvents();
     bool CreateBrowser();
 

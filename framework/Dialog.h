@@ -5,7 +5,8 @@
 // handle (m_hDialogTemplate), else the named resource (m_lpszTemplateName) of the current
 // resource module; a derived dialog may swap these three before DoModal. The window is created
 // hidden and shown by the loop only while the run goes on after OnInitDialog, so a run ended
-// from OnInitDialog shows nothing. The owner is disabled for the run.
+// from OnInitDialog shows nothing. The owner (the parent's top-level window; without a parent
+// the application's main window or the thread's active window) is disabled for the run.
 #include "Window.h"
 
 #include <atomic>

@@ -65,7 +65,7 @@ BOOL CHtmlView::Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const
 {
     if (!AfxControlContainerEnabled())
         return FALSE;
-    if (!CreateEx(0, className, windowName, style | WS_CLIPCHILDREN, rect, parent, id, context))
+    if (!CreateEx(0, className, windowName, style, rect, parent, id, context))
         return FALSE;
     if (FAILED(m_host.Create(m_hWnd, ClientArea(m_hWnd))))
     {
@@ -125,6 +125,7 @@ const MessageMap* CHtmlView::GetMessageMap() const
         MapMessage(WM_DESTROY, &Handle<&CHtmlView::OnDestroy>),
         MapMessage(WM_NCDESTROY, &Handle<&CHtmlView::OnNcDestroy>),
         MapMessage(WM_SIZE, &Handle<&CHtmlView::OnSize>),
+        MapMessage(WM_SETFOCUS, &Handle<&CHtmlView::OnSetFocus>),
         MapMessage(WM_MOUSEACTIVATE, &Handle<&CHtmlView::OnMouseActivate>),
     };
     static const MessageMap map = MakeMessageMap(CWnd::GetMessageMap(), entries);
@@ -153,6 +154,12 @@ void CHtmlView::OnSize(UINT, int width, int height)
     Default();
     const RECT area = {0, 0, width, height};
     m_host.SetRect(area);
+}
+
+void CHtmlView::OnSetFocus()
+{
+    Default();
+    m_host.UiActivate();
 }
 
 LRESULT CHtmlView::OnMouseActivate(WPARAM, LPARAM)

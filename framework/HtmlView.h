@@ -57,6 +57,8 @@ protected:
     // The view's destroy handling: the control goes before the window's children do.
     void OnDestroy();
     void OnSize(UINT type, int width, int height);
+    // The keyboard focus belongs inside the control, which takes it when it becomes UI-active.
+    void OnSetFocus();
     // Activation as a view: after the default activation the view takes the focus, unless it
     // or a window inside it has it already.
     LRESULT OnMouseActivate(WPARAM wParam, LPARAM lParam);

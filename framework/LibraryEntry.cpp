@@ -34,7 +34,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID)
             g_instanceRunning = false;
             app->ExitInstance();
         }
-        FreeCurrentThreadState();
+        ReleaseThreadStateSlot();
         return TRUE;
     case DLL_THREAD_DETACH:
         FreeCurrentThreadState();

@@ -2,15 +2,30 @@
 
 #include "WindowMap.h"
 
+#include <atomic>
+
 namespace
 {
 
 // A plain TLS slot rather than thread_local: the library frees each thread's state itself at
-// thread detach, and the slot works the same in a library loaded late and unloaded early.
+// thread detach, and gives the slot back when it is unloaded.
+std::atomic<DWORD> g_slot{TLS_OUT_OF_INDEXES};
+
 DWORD ThreadStateSlot()
 {
-    static const DWORD slot = TlsAlloc();
-    return slot;
+    DWORD slot = g_slot.load();
+    if (slot != TLS_OUT_OF_INDEXES)
+    {
+        return slot;
+    }
+    const DWORD allocated = TlsAlloc();
+    if (!g_slot.compare_exchange_strong(slot, allocated))
+    {
+        // Another thread was first: use its slot.
+        TlsFree(allocated);
+        return slot;
+    }
+    return allocated;
 }
 
 } // namespace
@@ -29,7 +44,11 @@ CThreadState& CurrentThreadState()
 
 void FreeCurrentThreadState()
 {
-    const DWORD slot = ThreadStateSlot();
+    const DWORD slot = g_slot.load();
+    if (slot == TLS_OUT_OF_INDEXES)
+    {
+        return;
+    }
     auto* state = static_cast<CThreadState*>(TlsGetValue(slot));
     if (state == nullptr)
     {
@@ -38,4 +57,14 @@ void FreeCurrentThreadState()
     TlsSetValue(slot, nullptr);
     delete state->windowMap;
     delete state;
+}
+
+void ReleaseThreadStateSlot()
+{
+    FreeCurrentThreadState();
+    const DWORD slot = g_slot.exchange(TLS_OUT_OF_INDEXES);
+    if (slot != TLS_OUT_OF_INDEXES)
+    {
+        TlsFree(slot);
+    }
 }

@@ -19,3 +19,7 @@ struct CThreadState
 CThreadState& CurrentThreadState();
 // Frees the calling thread's state (the library entry calls it as the thread leaves).
 void FreeCurrentThreadState();
+// Frees the calling thread's state and gives the slot back (the library entry, at unload).
+// States that other threads still hold are left: by then those threads no longer run the
+// library's code.
+void ReleaseThreadStateSlot();

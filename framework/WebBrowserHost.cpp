@@ -159,6 +159,15 @@ OVUtils::CUniqueComPtr<IDispatch> CWebBrowserHost::Document() const
     return document;
 }
 
+HRESULT CWebBrowserHost::UiActivate()
+{
+    if (!m_inPlaceObject)
+        return E_UNEXPECTED;
+    RECT position = m_site->Rect();
+    return m_oleObject->DoVerb(OLEIVERB_UIACTIVATE, nullptr, m_site.Get(), 0, m_site->Container(),
+                               &position);
+}
+
 HWND CWebBrowserHost::ControlWindow() const
 {
     HWND window = nullptr;

@@ -37,6 +37,8 @@ public:
     IWebBrowser2* Browser() const { return m_browser.Get(); }
     // The control's own window inside the container; null before it is in place.
     HWND ControlWindow() const;
+    // Makes the control UI-active, which gives its window the keyboard focus.
+    HRESULT UiActivate();
     // Hands a keyboard message meant for a window of the control to the control's accelerator
     // handling; true when the control used it.
     bool TranslateAccelerator(MSG& message);

@@ -64,6 +64,10 @@ public:
     static BOOL WalkPreTranslateTree(HWND stop, MSG* message);
     virtual void PreSubclassWindow();
     virtual void PostNcDestroy();
+    // The plain window's WM_DESTROY handling (default processing), for a map entry of a
+    // derived class whose base handles WM_DESTROY itself. Public, so such an entry can name it
+    // as &CWnd::OnDestroy.
+    void OnDestroy();
 
     virtual void DoDataExchange(CDataExchange* exchange);
     // Runs DoDataExchange: TRUE reads the controls into members, FALSE writes members to them.
@@ -116,9 +120,6 @@ protected:
     // Looks the message up in the map chain; true with the handler's result when one handled it.
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     const MessageMap* GetMessageMap() const override;
-    // The plain window's WM_DESTROY handling (default processing), for a map entry of a
-    // derived class whose base handles WM_DESTROY itself.
-    void OnDestroy();
 
     // The window's procedure before the framework's; DefWindowProc calls it.
     WNDPROC m_pfnSuper = nullptr;

@@ -3,8 +3,6 @@
 #include "ThreadState.h"
 #include "WindowMap.h"
 
-#include <exception>
-
 namespace
 {
 
@@ -51,10 +49,6 @@ LRESULT CALLBACK FrameworkWindowProcedure(HWND window, UINT message, WPARAM wPar
         try
         {
             result = object->WindowProc(message, wParam, lParam);
-        }
-        catch (const std::exception&)
-        {
-            result = FailureResult(message);
         }
         catch (...)
         {

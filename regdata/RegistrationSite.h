@@ -23,12 +23,3 @@ inline constexpr wchar_t kPrivacyPageUrl[] = L"https://www.zevrane.example/go/pr
 inline constexpr wchar_t kHomePageUrl[] = L"http://www.zevrane.example";
 
 } // namespace RegistrationSite
-
-// Pages of the maker that the local pages open in the user's default browser.
-namespace RegistrationSite
-{
-
-inline constexpr wchar_t kRegistrationSiteRoot[] = L"https://register.zevrane.com/";
-inline constexpr wchar_t kPrivacyPage[] = L"https://www.zevrane.com/go/privacy";
-
-} // namespace RegistrationSite

@@ -8,6 +8,8 @@
 
 #include <process.h>
 
+#include <new>
+
 namespace
 {
 
@@ -49,6 +51,7 @@ bool IsConnectedAfterTries(bool retry)
 
 UINT CheckResultMessage(bool retry)
 {
+    // An exception leaving the thread would end the host's process.
     try
     {
         return IsConnectedAfterTries(retry) && IsHomePageReachable() ? WMU_CONNECTED
@@ -86,16 +89,19 @@ bool CConnectionCheckWorker::Start(HWND dialog, bool retry, const DialogEndedMar
     const HMODULE module = ReferenceOwnModule();
     if (module == nullptr)
         return false;
-    auto start = new WorkerStart{dialog, retry, dialogEnded, module};
-    const uintptr_t thread = _beginthreadex(
-        nullptr, 0, &CConnectionCheckWorker::ConnectionCheckThreadProc, start, 0, nullptr);
+    std::unique_ptr<WorkerStart> start(new (std::nothrow)
+                                           WorkerStart{dialog, retry, dialogEnded, module});
+    const uintptr_t thread =
+        start ? _beginthreadex(nullptr, 0, &CConnectionCheckWorker::ConnectionCheckThreadProc,
+                               start.get(), 0, nullptr)
+              : 0;
     if (thread == 0)
     {
-        delete start;
         FreeLibrary(module);
         return false;
     }
-    // Detached: nobody waits for the worker.
+    // The thread owns the start values now. Detached: nobody waits for the worker.
+    start.release();
     CloseHandle(reinterpret_cast<HANDLE>(thread));
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "PrivateMessages.h"
 #include "RegistrationSite.h"
+#include "resource.h"
 #include "UniqueVariant.h"
 #include "FrameworkExceptions.h"
 
@@ -14,10 +15,6 @@ const CRuntimeClass Reminder::s_runtimeClass = {"Reminder", &CDHtmlDialog::s_run
 namespace
 {
 
-constexpr UINT kTemplateId = 130;
-constexpr UINT kBlankPageId = 185;
-constexpr wchar_t kInvitationPageId[] = L"175";
-constexpr wchar_t kNoSerialNumber[] = L"xxxxxxxxxx";
 constexpr wchar_t kSafeLaunchSwitch[] = L" -safelaunch";
 constexpr wchar_t kCountrySelection[] = L"ChangeSelection";
 
@@ -56,9 +53,10 @@ HRESULT OpenInDefaultBrowser(const wchar_t* address)
 } // namespace
 
 Reminder::Reminder()
-    : CDHtmlDialog(kTemplateId, kBlankPageId, nullptr), m_pageId(kInvitationPageId),
-      m_scheduler(nullptr), m_reminderMode(false), m_retry(false), m_dontRemind(false),
-      m_intervalChosen(false), m_interval(0), m_taskId(kNoSerialNumber)
+    : CDHtmlDialog(IDD_REMINDER, IDR_HTML_BLANK, nullptr),
+      m_pageId(std::to_wstring(IDR_HTML_INVITATION)), m_scheduler(nullptr), m_reminderMode(false),
+      m_retry(false), m_dontRemind(false), m_intervalChosen(false), m_interval(0),
+      m_taskId(kNoSerialNumber)
 {
 }
 
@@ -210,14 +208,14 @@ void Reminder::OnPageNavigate(IDispatch* browser, VARIANT* url, VARIANT*, VARIAN
     else if (contains(kPrivacyCommand))
     {
         *cancel = VARIANT_TRUE;
-        OpenInDefaultBrowser(RegistrationSite::kPrivacyPage);
+        OpenInDefaultBrowser(RegistrationSite::kPrivacyPageUrl);
         UpdateWindow();
     }
 }
 
 HRESULT Reminder::OnClickRegister(IHTMLElement*)
 {
-    return OpenInDefaultBrowser(RegistrationSite::kRegistrationSiteRoot);
+    return OpenInDefaultBrowser(RegistrationSite::kRegistrationSiteRootUrl);
 }
 
 HRESULT Reminder::OnBackOK(IHTMLElement*)

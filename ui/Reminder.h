@@ -15,6 +15,9 @@ public:
     static const CRuntimeClass s_runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &s_runtimeClass; }
 
+    // The task id of a product without serial number.
+    static constexpr wchar_t kNoSerialNumber[] = L"xxxxxxxxxx";
+
     Reminder();
     ~Reminder() override;
 

@@ -8,7 +8,6 @@ namespace
 {
 
 constexpr wchar_t kTaskNamePrefix[] = L"zvquorel";
-constexpr wchar_t kNoSerialNumber[] = L"xxxxxxxxxx";
 // What the page dialog ends with after a carried-out choice.
 constexpr int kChoiceDone = 16;
 

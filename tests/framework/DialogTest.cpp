@@ -590,3 +590,22 @@ TEST(ModalDialog, AnExceptionFromTheLoopLeavesTheOwnerEnabledAndNoWindow)
     EXPECT_EQ(dialog.m_hWnd, nullptr);
     EXPECT_FALSE(IsWindow(window));
 }
+
+TEST(ModalDialog, RunsAgainOnTheSameObjectAndBindsTheNewWindowsControls)
+{
+    CScriptedDialog dialog;
+    dialog.bindControls = true;
+    std::vector<HWND> boundButtons;
+    dialog.onInit = [&](CScriptedDialog& self)
+    {
+        boundButtons.push_back(self.button.m_hWnd);
+        self.EndDialog(IDOK);
+    };
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.initCalls, 2);
+    EXPECT_EQ(dialog.button.preSubclassCalls, 2);
+    ASSERT_EQ(boundButtons.size(), 2u);
+    EXPECT_NE(boundButtons[0], nullptr);
+    EXPECT_NE(boundButtons[1], nullptr);
+}

@@ -192,7 +192,11 @@ TEST_F(HtmlViewTest, AMouseActivationGivesTheViewTheFocus)
     const LRESULT result = view->SendMessage(
         WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(m_parent.m_hWnd), MAKELPARAM(HTCLIENT, 0));
     EXPECT_EQ(result, MA_ACTIVATE);
-    EXPECT_EQ(::GetFocus(), view->m_hWnd);
+    const HWND focus = ::GetFocus();
+    EXPECT_TRUE(focus == view->m_hWnd || ::IsChild(view->m_hWnd, focus));
+    // The control's active object, announced while it took the focus, is let go as well.
+    m_parent.DestroyWindow();
+    EXPECT_EQ(ComObjectCount::Live(), 0);
 }
 
 TEST_F(HtmlViewTest, KeysOutsideTheControlAreNotTranslated)

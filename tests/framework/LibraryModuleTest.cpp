@@ -190,3 +190,24 @@ TEST(Application, SwitchesOnControlHostingAndLoadsTheRichEditLibraryOnce)
     FreeLibrary(richEdit);
     EXPECT_EQ(GetModuleHandleW(L"RICHED32.DLL"), nullptr);
 }
+
+TEST(FrameworkLibrary, GivesItsThreadSlotBackAtEachUnload)
+{
+    const DWORD firstFree = TlsAlloc();
+    ASSERT_NE(firstFree, TLS_OUT_OF_INDEXES);
+    TlsFree(firstFree);
+    const DWORD cycles = 20;
+    for (DWORD cycle = 0; cycle < cycles; ++cycle)
+    {
+        LoadedFixture fixture;
+        ASSERT_NE(fixture.Module(), nullptr);
+        wchar_t text[128] = {};
+        ASSERT_TRUE(fixture.Get<LoadStringFunction>("FixtureLoadString")(IDS_FIXTURE_OWNER, text,
+                                                                         std::size(text)));
+    }
+    const DWORD afterCycles = TlsAlloc();
+    TlsFree(afterCycles);
+    // The static thread library of the runtime keeps one slot per load of a library that used
+    // it (measured); the framework's own slot must not add a second.
+    EXPECT_LE(afterCycles - firstFree, cycles);
+}

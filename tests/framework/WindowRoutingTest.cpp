@@ -434,3 +434,53 @@ TEST(WindowObjects, ScreenToClientKeepsARectangleNormalInARightToLeftWindow)
         window.DestroyWindow();
     }
 }
+
+namespace
+{
+
+class CViewLike : public CWnd
+{
+public:
+    int viewDestroyCalls = 0;
+
+protected:
+    const MessageMap* GetMessageMap() const override
+    {
+        static const MessageMapEntry entries[] = {
+            MapMessage(WM_DESTROY, &Handle<&CViewLike::OnViewDestroy>),
+        };
+        static const MessageMap map = MakeMessageMap(CWnd::GetMessageMap(), entries);
+        return &map;
+    }
+
+private:
+    void OnViewDestroy() { ++viewDestroyCalls; }
+};
+
+// Takes the plain window's destroy handling back from its base.
+class CControlLike : public CViewLike
+{
+protected:
+    const MessageMap* GetMessageMap() const override
+    {
+        static const MessageMapEntry entries[] = {
+            MapMessage(WM_DESTROY, &Handle<&CWnd::OnDestroy>),
+        };
+        static const MessageMap map = MakeMessageMap(CViewLike::GetMessageMap(), entries);
+        return &map;
+    }
+};
+
+} // namespace
+
+TEST(WindowObjects, ADerivedMapCanGiveAMessageBackToThePlainWindowsHandling)
+{
+    RegisterRecordingClass();
+    const RECT rect = {0, 0, 50, 50};
+    CControlLike control;
+    ASSERT_TRUE(control.CreateEx(0, recordingClass, L"", WS_POPUP, rect, nullptr, 0));
+    g_defaultMessages.clear();
+    control.DestroyWindow();
+    EXPECT_EQ(control.viewDestroyCalls, 0);
+    EXPECT_TRUE(ReachedDefault(WM_DESTROY));
+}

@@ -43,6 +43,26 @@ std::wstring TaskFolder()
     return std::wstring(windows) + L"\\Tasks\\";
 }
 
+void WaitUntilTaskFileIsFree(const std::wstring& name)
+{
+    const int attempts = 500;
+    const DWORD pauseMs = 20;
+    std::wstring file = TaskFolder() + name + L".job";
+    for (int attempt = 0; attempt < attempts; ++attempt)
+    {
+        HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+        if (handle != INVALID_HANDLE_VALUE)
+        {
+            CloseHandle(handle);
+            return;
+        }
+        if (GetLastError() != ERROR_SHARING_VIOLATION)
+            return;
+        Sleep(pauseMs);
+    }
+}
+
 void ClearTaskFolder()
 {
     std::wstring folder = TaskFolder();

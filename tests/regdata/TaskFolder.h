@@ -26,6 +26,11 @@ void ClearTaskFolder();
 
 TaskView ReadTask(const std::wstring& name);
 
+// Waits (up to ten seconds) until the scheduler service, which reads a saved task's file on its
+// own, has let go of it again; under load a save that follows at once can meet a sharing
+// violation.
+void WaitUntilTaskFileIsFree(const std::wstring& name);
+
 // The names the scheduler's enumeration gives, in its order.
 std::vector<std::wstring> EnumeratedTaskNames();
 

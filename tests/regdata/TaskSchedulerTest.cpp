@@ -31,10 +31,11 @@ bool TaskFileExists(const std::wstring& name)
            INVALID_FILE_ATTRIBUTES;
 }
 
-// The scheduler service may still hold a deleted task's file for a moment.
+// The scheduler service may still hold a deleted task's file for a moment, longer on a busy
+// machine.
 bool TaskFileGoneSoon(const std::wstring& name)
 {
-    const int attempts = 100;
+    const int attempts = 500;
     const DWORD pauseMs = 20;
     for (int attempt = 0; attempt < attempts && TaskFileExists(name); ++attempt)
         Sleep(pauseMs);
@@ -75,6 +76,7 @@ protected:
     {
         ASSERT_EQ(0, m_scheduler.CreateTask(name, kHost, parameters));
         ASSERT_EQ(0, m_scheduler.AddDailyTrigger(name, 31, 12, 2009, 14, 5));
+        ZvTest::WaitUntilTaskFileIsFree(name);
     }
 
     OVUtils::CComApartment m_apartment;

@@ -1,11 +1,13 @@
-#include "DialogTemplate.h"
+#include "DialogTemplateReader.h"
 #include "ResourceModule.h"
+#include "TestSupport.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -174,6 +176,74 @@ TEST(ProgressDialogTemplate, HoldsTheFiveControlsTheWindowBinds)
               static_cast<DWORD>(SS_ICON));
     EXPECT_EQ(dialog.Item(IDC_PROGRESS_DLG_CANCEL)->style & BS_TYPEMASK,
               static_cast<DWORD>(BS_PUSHBUTTON));
+}
+
+} // namespace
+
+namespace
+{
+
+INT_PTR CALLBACK PlainDialogProcedure(HWND, UINT message, WPARAM, LPARAM)
+{
+    return message == WM_INITDIALOG;
+}
+
+// The library loaded for real, so the dialog manager can take the templates' images from it.
+class CLoadedLibrary
+{
+public:
+    CLoadedLibrary() : m_module(LoadLibraryW(ZvTest::BesideProgram(L"zvquorelUI.dll").c_str())) {}
+    ~CLoadedLibrary()
+    {
+        if (m_module != nullptr)
+            FreeLibrary(m_module);
+    }
+    CLoadedLibrary(const CLoadedLibrary&) = delete;
+    CLoadedLibrary& operator=(const CLoadedLibrary&) = delete;
+
+    HMODULE Handle() const { return m_module; }
+
+private:
+    HMODULE m_module;
+};
+
+TEST(RegistrationDialogTemplate, DialogManagerBuildsItWithTheBandBitmapAndThePageDialogInside)
+{
+    CLoadedLibrary library;
+    ASSERT_NE(library.Handle(), nullptr);
+    for (LANGID language : {kEnglish, kArabic, kHebrew})
+    {
+        SCOPED_TRACE("language " + std::to_string(language));
+        std::vector<BYTE> bytes =
+            Library().Find(RT_DIALOG, MAKEINTRESOURCEW(IDD_QUOREL_DIALOG), language);
+        HWND dialog = CreateDialogIndirectParamW(library.Handle(),
+                                                 reinterpret_cast<LPCDLGTEMPLATE>(bytes.data()),
+                                                 nullptr, PlainDialogProcedure, 0);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ((GetWindowLongW(dialog, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0,
+                  language != kEnglish);
+        for (int id : {IDC_BROWSER_PLACEHOLDER, IDC_PROGRESS_BAR, IDC_STATUS_TEXT, IDC_BOTTOM_BAND})
+        {
+            HWND control = GetDlgItem(dialog, id);
+            ASSERT_NE(control, nullptr) << "control " << id;
+            EXPECT_FALSE(IsWindowVisible(control)) << "control " << id;
+        }
+        auto band = reinterpret_cast<HBITMAP>(
+            SendDlgItemMessageW(dialog, IDC_BOTTOM_BAND, STM_GETIMAGE, IMAGE_BITMAP, 0));
+        BITMAP bitmap = {};
+        ASSERT_NE(GetObjectW(band, sizeof bitmap, &bitmap), 0);
+        EXPECT_EQ(bitmap.bmWidth, 780);
+        EXPECT_EQ(bitmap.bmHeight, 22);
+
+        std::vector<BYTE> page =
+            Library().Find(RT_DIALOG, MAKEINTRESOURCEW(IDD_REMINDER), kEnglish);
+        HWND pageDialog = CreateDialogIndirectParamW(library.Handle(),
+                                                     reinterpret_cast<LPCDLGTEMPLATE>(page.data()),
+                                                     dialog, PlainDialogProcedure, 0);
+        ASSERT_NE(pageDialog, nullptr);
+        EXPECT_EQ(GetParent(pageDialog), dialog);
+        DestroyWindow(dialog);
+    }
 }
 
 } // namespace

@@ -7,7 +7,8 @@
 namespace ZvTest
 {
 
-BrowserTestDialog::BrowserTestDialog() : CDialog(IDD_BROWSER_TEST_DIALOG)
+BrowserTestDialog::BrowserTestDialog(UINT templateId)
+    : CDialog(templateId), m_templateId(templateId)
 {
 }
 
@@ -20,8 +21,7 @@ BrowserTestDialog::~BrowserTestDialog()
 
 bool BrowserTestDialog::CreateWithBrowser()
 {
-    if (!Create(IDD_BROWSER_TEST_DIALOG) ||
-        !m_browser.CreateOverPlaceholder(IDC_BROWSER_PLACEHOLDER, this))
+    if (!Create(m_templateId) || !m_browser.CreateOverPlaceholder(IDC_BROWSER_PLACEHOLDER, this))
         return false;
     m_browser.m_rangeSet = false;
     m_browser.m_progressBar = &m_progress;

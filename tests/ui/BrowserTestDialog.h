@@ -3,6 +3,7 @@
 // that records the private messages it receives. The template lives in the test program.
 
 #define IDD_BROWSER_TEST_DIALOG 9001
+#define IDD_BROWSER_TEST_DIALOG_RTL 9002
 
 #ifndef RC_INVOKED
 
@@ -18,7 +19,7 @@ namespace ZvTest
 class BrowserTestDialog : public CDialog
 {
 public:
-    BrowserTestDialog();
+    explicit BrowserTestDialog(UINT templateId = IDD_BROWSER_TEST_DIALOG);
     ~BrowserTestDialog() override;
 
     // The modeless dialog with the browser control over its placeholder, bar and status wired.
@@ -40,6 +41,7 @@ protected:
 
 private:
     LRESULT OnCompleted(WPARAM, LPARAM);
+    UINT m_templateId;
     LRESULT OnShowBrowser(WPARAM, LPARAM);
 };
 

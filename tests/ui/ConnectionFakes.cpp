@@ -1,5 +1,9 @@
 #include "ConnectionFakes.h"
 
+#include "ReportWindow.h"
+
+#include <algorithm>
+
 #include <wininet.h>
 
 namespace ZvTest
@@ -41,6 +45,8 @@ ConnectionFakes::~ConnectionFakes()
         if (handle != nullptr)
             CloseHandle(handle);
     }
+    for (HANDLE handle : m_laterWorkers)
+        CloseHandle(handle);
 }
 
 bool ConnectionFakes::Applied() const
@@ -83,6 +89,25 @@ DWORD ConnectionFakes::WorkerThreadId()
     return m_workerThreadId;
 }
 
+size_t ConnectionFakes::WorkerCount()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return (m_workerThread != nullptr ? 1 : 0) + m_laterWorkers.size();
+}
+
+bool ConnectionFakes::PumpUntilWorkersEnd()
+{
+    std::vector<HANDLE> workers;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_workerThread != nullptr)
+            workers.push_back(m_workerThread);
+        workers.insert(workers.end(), m_laterWorkers.begin(), m_laterWorkers.end());
+    }
+    return std::all_of(workers.begin(), workers.end(),
+                       [](HANDLE worker) { return PumpUntilThreadEnds(worker); });
+}
+
 bool ConnectionFakes::WaitUntilPauseHeld(DWORD guardMs)
 {
     return WaitForSingleObject(m_pauseHeld, guardMs) == WAIT_OBJECT_0;
@@ -98,16 +123,25 @@ void ConnectionFakes::Record(std::wstring text)
     std::lock_guard<std::mutex> lock(m_mutex);
     const DWORD thread = GetCurrentThreadId();
     m_calls.push_back(FakeCall{thread, std::move(text)});
-    if (thread != m_creatorThread && m_workerThread == nullptr)
+    if (thread == m_creatorThread || thread == m_workerThreadId ||
+        std::find(m_laterWorkerIds.begin(), m_laterWorkerIds.end(), thread) !=
+            m_laterWorkerIds.end())
+        return;
+    if (m_workerThread == nullptr)
     {
         m_workerThreadId = thread;
         m_workerThread = OpenThread(SYNCHRONIZE, FALSE, thread);
         SetEvent(m_workerSeen);
+        return;
     }
+    m_laterWorkerIds.push_back(thread);
+    m_laterWorkers.push_back(OpenThread(SYNCHRONIZE, FALSE, thread));
 }
 
 BOOL WINAPI ConnectionFakes::FakeInternetGetConnectedState(LPDWORD flags, DWORD)
 {
+    if (g_active == nullptr)
+        return FALSE;
     g_active->Record(L"test");
     const int test = ++g_active->m_tests;
     const bool connected =
@@ -118,6 +152,8 @@ BOOL WINAPI ConnectionFakes::FakeInternetGetConnectedState(LPDWORD flags, DWORD)
 
 BOOL WINAPI ConnectionFakes::FakeInternetCheckConnectionW(LPCWSTR url, DWORD flags, DWORD reserved)
 {
+    if (g_active == nullptr)
+        return FALSE;
     g_active->Record(L"forced " + std::wstring(url != nullptr ? url : L"(null)") + L" " +
                      std::to_wstring(flags) + L" " + std::to_wstring(reserved));
     return g_active->m_script.forcedCheckResult;
@@ -125,6 +161,8 @@ BOOL WINAPI ConnectionFakes::FakeInternetCheckConnectionW(LPCWSTR url, DWORD fla
 
 void WINAPI ConnectionFakes::FakeSleep(DWORD milliseconds)
 {
+    if (g_active == nullptr)
+        return;
     g_active->Record(L"pause " + std::to_wstring(milliseconds));
     if (++g_active->m_pauses != g_active->m_script.holdInPause)
         return;

@@ -48,6 +48,10 @@ public:
     // when none came in time.
     HANDLE WaitForWorker(DWORD guardMs = 60000);
     DWORD WorkerThreadId();
+    // Every thread but the creator's that called a stand-in, in the order of their first call.
+    size_t WorkerCount();
+    // Handles messages of the calling thread until every such thread has ended.
+    bool PumpUntilWorkersEnd();
     bool WaitUntilPauseHeld(DWORD guardMs = 60000);
     void ReleaseHeldPause();
 
@@ -65,6 +69,8 @@ private:
     int m_pauses = 0;
     DWORD m_workerThreadId = 0;
     HANDLE m_workerThread = nullptr;
+    std::vector<DWORD> m_laterWorkerIds;
+    std::vector<HANDLE> m_laterWorkers;
     HANDLE m_workerSeen = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     HANDLE m_pauseHeld = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     HANDLE m_pauseReleased = CreateEventW(nullptr, TRUE, FALSE, nullptr);

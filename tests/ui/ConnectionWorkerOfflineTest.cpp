@@ -4,6 +4,7 @@
 
 #include "ConnectionFakes.h"
 #include "PrivateMessages.h"
+#include "QuorelDlgFlow.h"
 #include "ReportWindow.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,27 @@ TEST(ConnectionCheckWorkerOffline, MeasuresTheTimeToItsReport)
     std::cout << "measured: no-connection report after " << milliseconds
               << " ms (three pauses of 2048 ms)\n";
     RecordProperty("ReportMs", static_cast<int>(milliseconds));
+}
+
+} // namespace
+
+namespace
+{
+
+// The whole dialog with Wine's WinINet finding no network: after its three tests the worker's
+// report brings the no-connection page.
+using QuorelDlgOffline = ZvTest::QuorelDlgTest;
+
+TEST_F(QuorelDlgOffline, ConnectingEndsOnTheNoConnectionPage)
+{
+    ZvTest::Flow flow(L"-invitation no", ZvTest::ConnectionScript{}, false);
+    const ZvTest::DialogRun run = flow.Run({
+        flow.WaitForPage(L"133"),
+        flow.Send(WMU_CLOSE),
+    });
+    EXPECT_EQ(run.result, IDCANCEL);
+    EXPECT_EQ(flow.fakes.CallsOf(flow.fakes.WorkerThreadId()),
+              (Calls{L"pause 2048", L"pause 2048", L"pause 2048"}));
 }
 
 } // namespace

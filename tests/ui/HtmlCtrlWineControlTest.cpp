@@ -60,7 +60,7 @@ TEST_F(HtmlCtrlOnWineTest, TakesThePlaceholdersPlaceAndIdAndIsAControlNotAView)
     ASSERT_TRUE(dialog.m_browser.CreateOverPlaceholder(IDC_BROWSER_PLACEHOLDER, &dialog));
     EXPECT_FALSE(::IsWindow(placeholder));
     EXPECT_EQ(::GetDlgItem(dialog.m_hWnd, IDC_BROWSER_PLACEHOLDER), dialog.m_browser.m_hWnd);
-    EXPECT_EQ(dialog.m_browser.GetStyle() & (WS_CHILD | WS_VISIBLE), 0x50000000u);
+    EXPECT_EQ(dialog.m_browser.GetStyle(), 0x50000000u);
     const RECT placed = ZvTest::WindowRectIn(dialog.m_browser.m_hWnd, dialog.m_hWnd);
     EXPECT_EQ(placed.left, expected.left);
     EXPECT_EQ(placed.top, expected.top);
@@ -78,6 +78,21 @@ TEST_F(HtmlCtrlOnWineTest, TakesThePlaceholdersPlaceAndIdAndIsAControlNotAView)
                                            MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)),
               MA_ACTIVATE);
     EXPECT_NE(::GetFocus(), dialog.m_browser.m_hWnd);
+}
+
+TEST_F(HtmlCtrlOnWineTest, TakesThePlaceholdersPlaceInADialogLaidOutRightToLeft)
+{
+    ZvTest::BrowserTestDialog dialog(IDD_BROWSER_TEST_DIALOG_RTL);
+    ASSERT_TRUE(dialog.Create(IDD_BROWSER_TEST_DIALOG_RTL));
+    ASSERT_NE(dialog.GetExStyle() & WS_EX_LAYOUTRTL, 0u);
+    const RECT expected =
+        ZvTest::WindowRectIn(::GetDlgItem(dialog.m_hWnd, IDC_BROWSER_PLACEHOLDER), dialog.m_hWnd);
+    ASSERT_TRUE(dialog.m_browser.CreateOverPlaceholder(IDC_BROWSER_PLACEHOLDER, &dialog));
+    const RECT placed = ZvTest::WindowRectIn(dialog.m_browser.m_hWnd, dialog.m_hWnd);
+    EXPECT_EQ(placed.left, expected.left);
+    EXPECT_EQ(placed.top, expected.top);
+    EXPECT_EQ(placed.right, expected.right);
+    EXPECT_EQ(placed.bottom, expected.bottom);
 }
 
 TEST_F(HtmlCtrlOnWineTest, ANavigationStartsTheBarAndTheTransferText)

@@ -65,7 +65,7 @@ TEST_F(QuorelDlgConstruction, CaptionIsThePrefixFollowedByTheModelUnlessNoneWasG
                           Case{L"-model Default-Model-Name", L"Register this Product - "}})
     {
         SCOPED_TRACE(::testing::Message() << "switches: " << ToUtf8(c.switches));
-        CommandLinePatch commandLine(CommandLine(c.switches));
+        CommandLinePatch commandLine(HostCommandLine(c.switches));
         ASSERT_TRUE(commandLine.Applied());
         CQuorelDlg dialog;
         std::wstring caption;
@@ -102,7 +102,7 @@ TEST_F(QuorelDlgConstruction, SafeLaunchShowsNothingOnceTheUserChoseNotToBeRemin
         SCOPED_TRACE(c.name);
         RemoveDontRemind(model);
         WriteDontRemind(model, c.recordedSerialNumber);
-        CommandLinePatch commandLine(CommandLine(c.switches));
+        CommandLinePatch commandLine(HostCommandLine(c.switches));
         CQuorelDlg dialog;
         bool pageDialogCreated = false;
         const DialogRun run = RunDialog(
@@ -157,7 +157,7 @@ TEST_F(QuorelDlgConstruction, RemDeletesTheModelsTasksAndRecordAndShowsNothing)
         CreateTasks(tasks);
         WriteDontRemind(L"DlgRem", L"RemSN1");
         WriteDontRemind(L"DlgOtherModel", L"RemSN2");
-        CommandLinePatch commandLine(CommandLine(c.switches));
+        CommandLinePatch commandLine(HostCommandLine(c.switches));
         CQuorelDlg dialog;
         const DialogRun run = RunDialog(dialog, {ReadThenEnd(dialog, [] {})});
         EXPECT_EQ(run.result, IDCANCEL);
@@ -189,7 +189,7 @@ TEST_F(QuorelDlgConstruction, InvitationNoInAnyCaseConnectsAtOnce)
         ConnectionScript script;
         script.holdInPause = 1;
         ConnectionFakes fakes(GetModuleHandleW(nullptr), script);
-        CommandLinePatch commandLine(CommandLine(c.switches));
+        CommandLinePatch commandLine(HostCommandLine(c.switches));
         CQuorelDlg dialog;
         bool invitationShown = false, statusShown = false, progressShown = false,
              pageDialogShown = false;

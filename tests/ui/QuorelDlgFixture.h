@@ -18,6 +18,12 @@ namespace ZvTest
 // The host program as the command line names it.
 constexpr wchar_t kHostProgram[] = L"\"C:\\Program Files\\ZV\\host.exe\"";
 
+// The host program followed by the switches.
+inline std::wstring HostCommandLine(const std::wstring& switches)
+{
+    return std::wstring(kHostProgram) + L" " + switches;
+}
+
 class QuorelDlgTest : public ::testing::Test
 {
 protected:
@@ -30,12 +36,6 @@ protected:
     {
         if (m_comInitialised)
             CoUninitialize();
-    }
-
-    // The host program followed by the switches.
-    static std::wstring CommandLine(const std::wstring& switches)
-    {
-        return std::wstring(kHostProgram) + L" " + switches;
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "SchedulerService.h"
 
 #include "ImportPatch.h"
+#include "ServiceState.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,6 @@ namespace
 {
 
 constexpr wchar_t kService[] = L"Schedule";
-constexpr DWORD kWaitStepMs = 50;
-constexpr int kWaitSteps = 200;
 
 // What the code under test asked of the service control manager.
 struct ServiceCalls
@@ -81,72 +80,16 @@ private:
          reinterpret_cast<void*>(&RecordCloseServiceHandle)}};
 };
 
-DWORD ServiceState()
+// The cases run in this order on a fresh prefix, where the service starts stopped: Wine's service
+// accepts no stop once it runs.
+TEST(SchedulerService, StartsTheStoppedServiceWithConnectQueryAndStartRights)
 {
-    SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT);
-    SC_HANDLE service = manager ? OpenServiceW(manager, kService, SERVICE_QUERY_STATUS) : nullptr;
-    SERVICE_STATUS status = {};
-    if (service == nullptr || !QueryServiceStatus(service, &status))
-        status.dwCurrentState = 0;
-    if (service)
-        CloseServiceHandle(service);
-    if (manager)
-        CloseServiceHandle(manager);
-    return status.dwCurrentState;
-}
-
-bool ServiceReaches(DWORD state)
-{
-    for (int step = 0; step < kWaitSteps && ServiceState() != state; ++step)
-        Sleep(kWaitStepMs);
-    return ServiceState() == state;
-}
-
-bool StopService()
-{
-    SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT);
-    SC_HANDLE service =
-        manager ? OpenServiceW(manager, kService, SERVICE_STOP | SERVICE_QUERY_STATUS) : nullptr;
-    SERVICE_STATUS status = {};
-    if (service)
-    {
-        ControlService(service, SERVICE_CONTROL_STOP, &status);
-        CloseServiceHandle(service);
-    }
-    if (manager)
-        CloseServiceHandle(manager);
-    return ServiceReaches(SERVICE_STOPPED);
-}
-
-bool StartService()
-{
-    SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT);
-    SC_HANDLE service = manager ? OpenServiceW(manager, kService, SERVICE_START) : nullptr;
-    if (service)
-    {
-        StartServiceW(service, 0, nullptr);
-        CloseServiceHandle(service);
-    }
-    if (manager)
-        CloseServiceHandle(manager);
-    return ServiceReaches(SERVICE_RUNNING);
-}
-
-// Every case leaves the service running, as the task tests expect it.
-class SchedulerServiceTest : public testing::Test
-{
-protected:
-    void TearDown() override { EXPECT_TRUE(StartService()); }
-};
-
-TEST_F(SchedulerServiceTest, StartsTheStoppedServiceWithConnectQueryAndStartRights)
-{
-    ASSERT_TRUE(StopService());
+    ASSERT_EQ(static_cast<DWORD>(SERVICE_STOPPED), ZvTest::ScheduleServiceState());
     {
         ServiceCallRecorder recorder;
         SchedulerService::StartIfStopped();
     }
-    EXPECT_TRUE(ServiceReaches(SERVICE_RUNNING));
+    EXPECT_TRUE(ZvTest::ScheduleServiceReaches(SERVICE_RUNNING));
     EXPECT_EQ(std::vector<DWORD>{SC_MANAGER_CONNECT}, g_calls.managerAccess);
     EXPECT_EQ(std::vector<std::wstring>{kService}, g_calls.serviceNames);
     EXPECT_EQ(std::vector<DWORD>{0x14}, g_calls.serviceAccess);
@@ -154,16 +97,17 @@ TEST_F(SchedulerServiceTest, StartsTheStoppedServiceWithConnectQueryAndStartRigh
     EXPECT_EQ(2, g_calls.closes);
 }
 
-TEST_F(SchedulerServiceTest, LeavesARunningServiceAlone)
+TEST(SchedulerService, LeavesARunningServiceAlone)
 {
-    ASSERT_TRUE(StartService());
+    SchedulerService::StartIfStopped();
+    ASSERT_TRUE(ZvTest::ScheduleServiceReaches(SERVICE_RUNNING));
     {
         ServiceCallRecorder recorder;
         SchedulerService::StartIfStopped();
     }
     EXPECT_EQ(0, g_calls.starts);
     EXPECT_EQ(2, g_calls.closes);
-    EXPECT_EQ(static_cast<DWORD>(SERVICE_RUNNING), ServiceState());
+    EXPECT_EQ(static_cast<DWORD>(SERVICE_RUNNING), ZvTest::ScheduleServiceState());
 }
 
 } // namespace

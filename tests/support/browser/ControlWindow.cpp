@@ -11,6 +11,11 @@ namespace
 
 const wchar_t kWindowClass[] = L"ZvScriptedBrowserControl";
 
+CScriptedControl* ControlOf(HWND window)
+{
+    return reinterpret_cast<CScriptedControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
 LRESULT CALLBACK ControlWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)
@@ -20,10 +25,12 @@ LRESULT CALLBACK ControlWindowProcedure(HWND window, UINT message, WPARAM wParam
         break;
     case WM_NCDESTROY:
         --Live().windows;
+        // A host that destroys its own window first takes the in-place window with it.
+        if (auto* control = ControlOf(window))
+            control->OnWindowDestroyed(window);
         break;
     case kCompleteNavigationMessage:
-        if (auto* control =
-                reinterpret_cast<CScriptedControl*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
+        if (auto* control = ControlOf(window))
             control->OnPostedCompletion(static_cast<UINT>(wParam));
         return 0;
     default:
@@ -50,15 +57,17 @@ void RegisterWindowClass()
 
 } // namespace
 
-HWND CreateInPlaceWindow(HWND parent, const RECT& position, bool visible)
+// Created hidden: the control shows it once it is in place.
+HWND CreateInPlaceWindow(CScriptedControl& control, HWND parent, const RECT& position)
 {
     RegisterWindowClass();
     DWORD style = WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_TABSTOP;
-    if (visible)
-        style |= WS_VISIBLE;
-    return CreateWindowExW(0, kWindowClass, L"", style, position.left, position.top,
-                           position.right - position.left, position.bottom - position.top, parent,
-                           nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND window = CreateWindowExW(0, kWindowClass, L"", style, position.left, position.top,
+                                  position.right - position.left, position.bottom - position.top,
+                                  parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (window != nullptr)
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
+    return window;
 }
 
 HWND CreateMessageWindow(CScriptedControl& control)

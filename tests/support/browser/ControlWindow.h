@@ -11,7 +11,7 @@ class CScriptedControl;
 // Posted to the message window; wParam is the navigation's serial number.
 constexpr UINT kCompleteNavigationMessage = WM_APP + 0x2B0;
 
-HWND CreateInPlaceWindow(HWND parent, const RECT& position, bool visible);
+HWND CreateInPlaceWindow(CScriptedControl& control, HWND parent, const RECT& position);
 HWND CreateMessageWindow(CScriptedControl& control);
 
 } // namespace ZvScriptedBrowser

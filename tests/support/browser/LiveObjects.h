@@ -10,6 +10,7 @@ struct LiveObjects
     int documents = 0;
     int elements = 0;
     int eventObjects = 0;
+    int collections = 0;
     int windows = 0;
 };
 

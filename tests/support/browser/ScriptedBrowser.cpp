@@ -48,7 +48,8 @@ ScriptedBrowser::Registration ScriptedBrowser::Register()
 ScriptedLiveObjects ScriptedBrowser::LiveObjects()
 {
     const ZvScriptedBrowser::LiveObjects& live = ZvScriptedBrowser::Live();
-    return {live.controls, live.documents, live.elements, live.eventObjects, live.windows};
+    return {live.controls,     live.documents,   live.elements,
+            live.eventObjects, live.collections, live.windows};
 }
 
 ScriptedBrowser::ScriptedBrowser(std::shared_ptr<ZvScriptedBrowser::InstanceState> state)

@@ -53,6 +53,7 @@ struct ScriptedLiveObjects
     int documents = 0;
     int elements = 0;
     int eventObjects = 0;
+    int collections = 0;
     int windows = 0; // the controls' own windows, in-place and message-only
 };
 

@@ -163,8 +163,9 @@ public:
     // A navigation the page itself starts (a link, a script): translated, then announced.
     void NavigateFromPage(const std::wstring& url);
 
-    // Called by the control's window when a posted completion arrives.
+    // Called by the control's windows: a posted completion arrived; a window is going.
     void OnPostedCompletion(UINT serial);
+    void OnWindowDestroyed(HWND window);
 
 private:
     ~CScriptedControl();

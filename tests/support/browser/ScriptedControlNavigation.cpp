@@ -55,7 +55,9 @@ HRESULT CScriptedControl::StartNavigation(const std::wstring& requestedUrl, LONG
     m_state->navigations.push_back(record);
     bool cancelled = m_events.BeforeNavigate2(record.url, flags, target, postData, headers);
     m_state->navigations[index].cancelled = cancelled;
-    if (!cancelled)
+    // A sink that navigated elsewhere from inside BeforeNavigate2 has the last word.
+    bool superseded = m_state->navigations.size() > index + 1;
+    if (!cancelled && !superseded)
     {
         m_pending = Pending{index, record.url, m_nextSerial++};
         m_readyState = READYSTATE_LOADING;

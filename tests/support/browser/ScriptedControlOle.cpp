@@ -170,7 +170,7 @@ HRESULT CScriptedControl::CreateInPlaceWindow(LPCRECT position)
         return result;
     // The verb's rectangle wins over the site's, as for any inside-out object.
     RECT rectangle = position != nullptr ? *position : frameRectangle;
-    m_window = ZvScriptedBrowser::CreateInPlaceWindow(parent, rectangle, false);
+    m_window = ZvScriptedBrowser::CreateInPlaceWindow(*this, parent, rectangle);
     if (m_window == nullptr)
     {
         m_frame.Reset();
@@ -210,6 +210,14 @@ void CScriptedControl::AskHostInfo()
         CoTaskMemFree(info.pchHostNS);
     m_state->hostInfo.pchHostCss = nullptr;
     m_state->hostInfo.pchHostNS = nullptr;
+}
+
+void CScriptedControl::OnWindowDestroyed(HWND window)
+{
+    if (window == m_window)
+        m_window = nullptr;
+    if (window == m_messageWindow)
+        m_messageWindow = nullptr;
 }
 
 HRESULT STDMETHODCALLTYPE CScriptedControl::InPlaceDeactivate()

@@ -5,6 +5,7 @@
 #include "HtmlParser.h"
 #include "LiveObjects.h"
 #include "ScriptedElement.h"
+#include "ScriptedElementCollection.h"
 #include "ScriptedEventObject.h"
 
 #include <mshtmdid.h>
@@ -28,12 +29,19 @@ bool IsInputOfType(const HtmlNode& node, const wchar_t* type)
            _wcsicmp(inputType->c_str(), type) == 0;
 }
 
-// The control a label stands for: the one its "for" names, else the first one inside it.
+bool IsLabelable(const HtmlNode* node)
+{
+    return node != nullptr && (node->IsElement(L"input") || node->IsElement(L"button") ||
+                               node->IsElement(L"select") || node->IsElement(L"textarea"));
+}
+
+// The control a label stands for: the one its "for" names, else the first input inside it.
+// Only form controls count, so labels never click each other in a circle.
 HtmlNode* LabelledControl(HtmlNode& label, HtmlNode& root)
 {
-    if (const std::wstring* target = label.Attribute(L"for"))
-        return root.FindById(*target);
-    return label.FindFirst(L"input");
+    const std::wstring* target = label.Attribute(L"for");
+    HtmlNode* control = target != nullptr ? root.FindById(*target) : label.FindFirst(L"input");
+    return IsLabelable(control) ? control : nullptr;
 }
 
 void CollectRadios(HtmlNode& node, const std::wstring& group, std::vector<HtmlNode*>& radios)
@@ -118,6 +126,15 @@ HRESULT STDMETHODCALLTYPE CScriptedDocument::Invoke(DISPID, REFIID, LCID, WORD, 
     return E_NOTIMPL;
 }
 
+HRESULT STDMETHODCALLTYPE CScriptedDocument::get_all(IHTMLElementCollection** all)
+{
+    if (all == nullptr)
+        return E_POINTER;
+    *all = new CScriptedElementCollection(*this,
+                                          CScriptedElementCollection::Descendants(*m_root, true));
+    return S_OK;
+}
+
 HRESULT STDMETHODCALLTYPE CScriptedDocument::get_body(IHTMLElement** body)
 {
     if (body == nullptr)
@@ -177,6 +194,21 @@ HRESULT STDMETHODCALLTYPE CScriptedDocument::getElementById(BSTR id, IHTMLElemen
     return S_OK;
 }
 
+HRESULT STDMETHODCALLTYPE CScriptedDocument::getElementsByTagName(BSTR tag,
+                                                                  IHTMLElementCollection** elements)
+{
+    if (elements == nullptr)
+        return E_POINTER;
+    HtmlNodes matches;
+    for (const auto& element : CScriptedElementCollection::Descendants(*m_root, true))
+    {
+        if (tag != nullptr && (_wcsicmp(element->tag.c_str(), tag) == 0 || wcscmp(tag, L"*") == 0))
+            matches.push_back(element);
+    }
+    *elements = new CScriptedElementCollection(*this, std::move(matches));
+    return S_OK;
+}
+
 HRESULT STDMETHODCALLTYPE CScriptedDocument::EnumConnectionPoints(IEnumConnectionPoints** points)
 {
     if (points != nullptr)
@@ -201,8 +233,10 @@ bool CScriptedDocument::Click(HtmlNode& element)
 {
     if (HasAttribute(element, L"disabled"))
         return false;
-    // Scripts and handlers may drop every other reference to this document.
+    // Scripts and handlers may drop every other reference to this document, or take the element
+    // out of the tree.
     AddRef();
+    std::shared_ptr<HtmlNode> keep = element.shared_from_this();
     if (m_owner != nullptr)
         m_owner->RunClickScript(element.Id());
     bool allowed = FireClick(element);
@@ -232,14 +266,9 @@ bool CScriptedDocument::FireClick(HtmlNode& element)
 void CScriptedDocument::DefaultAction(HtmlNode& element)
 {
     if (IsInputOfType(element, L"radio"))
-        CheckRadio(element);
+        SetChecked(element, true);
     else if (IsInputOfType(element, L"checkbox"))
-    {
-        if (HasAttribute(element, L"checked"))
-            element.RemoveAttribute(L"checked");
-        else
-            element.SetAttribute(L"checked", L"checked");
-    }
+        SetChecked(element, !HasAttribute(element, L"checked"));
     else if (element.IsElement(L"label"))
     {
         HtmlNode* control = LabelledControl(element, *m_root);
@@ -254,16 +283,22 @@ void CScriptedDocument::DefaultAction(HtmlNode& element)
     }
 }
 
-void CScriptedDocument::CheckRadio(HtmlNode& radio)
+void CScriptedDocument::SetChecked(HtmlNode& input, bool checked)
 {
-    if (const std::wstring* group = radio.Attribute(L"name"))
+    if (!checked)
+    {
+        input.RemoveAttribute(L"checked");
+        return;
+    }
+    const std::wstring* group = input.Attribute(L"name");
+    if (IsInputOfType(input, L"radio") && group != nullptr)
     {
         std::vector<HtmlNode*> radios;
         CollectRadios(*m_root, *group, radios);
         for (HtmlNode* other : radios)
             other->RemoveAttribute(L"checked");
     }
-    radio.SetAttribute(L"checked", L"checked");
+    input.SetAttribute(L"checked", L"checked");
 }
 
 // Links with a scheme stand as they are ("app:ok"); an empty one is this page; a fragment or a

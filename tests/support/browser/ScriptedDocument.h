@@ -36,6 +36,7 @@ public:
                                      UINT* argumentError) override;
 
     // IHTMLDocument2
+    HRESULT STDMETHODCALLTYPE get_all(IHTMLElementCollection** all) override;
     HRESULT STDMETHODCALLTYPE get_body(IHTMLElement** body) override;
     HRESULT STDMETHODCALLTYPE get_URL(BSTR* url) override;
     HRESULT STDMETHODCALLTYPE get_title(BSTR* title) override;
@@ -45,6 +46,8 @@ public:
     // IHTMLDocument3
     HRESULT STDMETHODCALLTYPE get_documentElement(IHTMLElement** element) override;
     HRESULT STDMETHODCALLTYPE getElementById(BSTR id, IHTMLElement** element) override;
+    HRESULT STDMETHODCALLTYPE getElementsByTagName(BSTR tag,
+                                                   IHTMLElementCollection** elements) override;
 
     // IConnectionPointContainer
     HRESULT STDMETHODCALLTYPE EnumConnectionPoints(IEnumConnectionPoints** points) override;
@@ -62,12 +65,13 @@ public:
     // handler prevented it, the default action. False when the element is disabled or a handler
     // prevented the default action.
     bool Click(HtmlNode& element);
+    // A radio that becomes checked unchecks the others of its group.
+    void SetChecked(HtmlNode& input, bool checked);
 
 private:
     ~CScriptedDocument();
     bool FireClick(HtmlNode& element);
     void DefaultAction(HtmlNode& element);
-    void CheckRadio(HtmlNode& radio);
     std::wstring Resolve(const std::wstring& href) const;
 
     ULONG m_references = 1;

@@ -3,6 +3,7 @@
 #include "HtmlParser.h"
 #include "LiveObjects.h"
 #include "ScriptedDocument.h"
+#include "ScriptedElementCollection.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -13,13 +14,18 @@ namespace ZvScriptedBrowser
 namespace
 {
 
-// Attribute names compare without case; the script name of "class" is "className".
-std::wstring AttributeName(BSTR name)
+std::wstring Lower(std::wstring text)
 {
-    std::wstring lowered = name != nullptr ? name : L"";
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+    std::transform(text.begin(), text.end(), text.begin(),
                    [](wchar_t character)
                    { return static_cast<wchar_t>(std::towlower(character)); });
+    return text;
+}
+
+// Attribute names compare without case; the script name of "class" is "className".
+std::wstring AttributeName(const std::wstring& name)
+{
+    std::wstring lowered = Lower(name);
     return lowered == L"classname" ? L"class" : lowered;
 }
 
@@ -76,9 +82,12 @@ HRESULT STDMETHODCALLTYPE CScriptedElement::QueryInterface(REFIID iid, void** ob
     if (object == nullptr)
         return E_POINTER;
     *object = nullptr;
-    if (iid != IID_IUnknown && iid != IID_IDispatch && iid != IID_IHTMLElement)
+    if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IHTMLElement)
+        *object = static_cast<IHTMLElement*>(this);
+    else if (iid == IID_IHTMLInputElement && m_node->tag == L"input")
+        *object = static_cast<IHTMLInputElement*>(this);
+    else
         return E_NOINTERFACE;
-    *object = static_cast<IHTMLElement*>(this);
     AddRef();
     return S_OK;
 }
@@ -124,7 +133,7 @@ HRESULT STDMETHODCALLTYPE CScriptedElement::Invoke(DISPID, REFIID, LCID, WORD, D
 
 HRESULT STDMETHODCALLTYPE CScriptedElement::setAttribute(BSTR name, VARIANT value, LONG)
 {
-    std::wstring attribute = AttributeName(name);
+    std::wstring attribute = AttributeName(name != nullptr ? name : L"");
     if (attribute.empty())
         return E_INVALIDARG;
     VARIANT converted;
@@ -148,7 +157,7 @@ HRESULT STDMETHODCALLTYPE CScriptedElement::getAttribute(BSTR name, LONG, VARIAN
     if (value == nullptr)
         return E_POINTER;
     VariantInit(value);
-    std::wstring attribute = AttributeName(name);
+    std::wstring attribute = AttributeName(name != nullptr ? name : L"");
     const std::wstring* text = m_node->Attribute(attribute);
     if (IsBooleanAttribute(attribute))
     {
@@ -167,7 +176,7 @@ HRESULT STDMETHODCALLTYPE CScriptedElement::getAttribute(BSTR name, LONG, VARIAN
 
 HRESULT STDMETHODCALLTYPE CScriptedElement::removeAttribute(BSTR name, LONG, VARIANT_BOOL* removed)
 {
-    std::wstring attribute = AttributeName(name);
+    std::wstring attribute = AttributeName(name != nullptr ? name : L"");
     bool present = m_node->Attribute(attribute) != nullptr;
     m_node->RemoveAttribute(attribute);
     if (removed != nullptr)
@@ -219,6 +228,15 @@ HRESULT STDMETHODCALLTYPE CScriptedElement::get_document(IDispatch** document)
     return m_document.QueryInterface(IID_IDispatch, reinterpret_cast<void**>(document));
 }
 
+HRESULT STDMETHODCALLTYPE CScriptedElement::get_all(IDispatch** all)
+{
+    if (all == nullptr)
+        return E_POINTER;
+    *all = new CScriptedElementCollection(m_document,
+                                          CScriptedElementCollection::Descendants(*m_node, false));
+    return S_OK;
+}
+
 HRESULT STDMETHODCALLTYPE CScriptedElement::click()
 {
     m_document.Click(*m_node);
@@ -257,6 +275,62 @@ HRESULT STDMETHODCALLTYPE CScriptedElement::get_innerText(BSTR* text)
 HRESULT STDMETHODCALLTYPE CScriptedElement::get_outerHTML(BSTR* html)
 {
     return ReturnText(m_node->OuterHtml(), html);
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedElement::get_type(BSTR* type)
+{
+    const std::wstring* text = m_node->Attribute(L"type");
+    std::wstring lowered = text != nullptr ? Lower(*text) : L"text";
+    return ReturnText(lowered, type);
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedElement::put_value(BSTR value)
+{
+    m_node->SetAttribute(L"value", value != nullptr ? value : L"");
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedElement::get_value(BSTR* value)
+{
+    const std::wstring* text = m_node->Attribute(L"value");
+    return ReturnText(text != nullptr ? *text : std::wstring(), value);
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedElement::get_name(BSTR* name)
+{
+    const std::wstring* text = m_node->Attribute(L"name");
+    return ReturnText(text != nullptr ? *text : std::wstring(), name);
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedElement::put_checked(VARIANT_BOOL checked)
+{
+    m_document.SetChecked(*m_node, checked != VARIANT_FALSE);
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedElement::get_checked(VARIANT_BOOL* checked)
+{
+    if (checked == nullptr)
+        return E_POINTER;
+    *checked = m_node->Attribute(L"checked") != nullptr ? VARIANT_TRUE : VARIANT_FALSE;
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedElement::put_disabled(VARIANT_BOOL disabled)
+{
+    if (disabled != VARIANT_FALSE)
+        m_node->SetAttribute(L"disabled", L"disabled");
+    else
+        m_node->RemoveAttribute(L"disabled");
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE CScriptedElement::get_disabled(VARIANT_BOOL* disabled)
+{
+    if (disabled == nullptr)
+        return E_POINTER;
+    *disabled = m_node->Attribute(L"disabled") != nullptr ? VARIANT_TRUE : VARIANT_FALSE;
+    return S_OK;
 }
 
 } // namespace ZvScriptedBrowser

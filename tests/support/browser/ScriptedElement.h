@@ -1,6 +1,8 @@
 #pragma once
-// An element of a scripted document (IHTMLElement). One live object per element.
+// An element of a scripted document (IHTMLElement, and IHTMLInputElement for an input). One live
+// object per element.
 #include "stubs/IHTMLElementStubs.h"
+#include "stubs/IHTMLInputElementStubs.h"
 
 #include "HtmlNode.h"
 
@@ -9,7 +11,7 @@ namespace ZvScriptedBrowser
 
 class CScriptedDocument;
 
-class CScriptedElement final : public CIHTMLElementStubs
+class CScriptedElement final : public CIHTMLElementStubs, public CIHTMLInputElementStubs
 {
 public:
     // The element's object with a new reference: the live one, or a new one.
@@ -37,12 +39,23 @@ public:
     HRESULT STDMETHODCALLTYPE get_tagName(BSTR* value) override;
     HRESULT STDMETHODCALLTYPE get_parentElement(IHTMLElement** parent) override;
     HRESULT STDMETHODCALLTYPE get_document(IDispatch** document) override;
+    HRESULT STDMETHODCALLTYPE get_all(IDispatch** all) override;
     HRESULT STDMETHODCALLTYPE click() override;
     HRESULT STDMETHODCALLTYPE put_innerHTML(BSTR html) override;
     HRESULT STDMETHODCALLTYPE get_innerHTML(BSTR* html) override;
     HRESULT STDMETHODCALLTYPE put_innerText(BSTR text) override;
     HRESULT STDMETHODCALLTYPE get_innerText(BSTR* text) override;
     HRESULT STDMETHODCALLTYPE get_outerHTML(BSTR* html) override;
+
+    // IHTMLInputElement
+    HRESULT STDMETHODCALLTYPE get_type(BSTR* type) override;
+    HRESULT STDMETHODCALLTYPE put_value(BSTR value) override;
+    HRESULT STDMETHODCALLTYPE get_value(BSTR* value) override;
+    HRESULT STDMETHODCALLTYPE get_name(BSTR* name) override;
+    HRESULT STDMETHODCALLTYPE put_checked(VARIANT_BOOL checked) override;
+    HRESULT STDMETHODCALLTYPE get_checked(VARIANT_BOOL* checked) override;
+    HRESULT STDMETHODCALLTYPE put_disabled(VARIANT_BOOL disabled) override;
+    HRESULT STDMETHODCALLTYPE get_disabled(VARIANT_BOOL* disabled) override;
 
     HtmlNode& Node() const { return *m_node; }
 

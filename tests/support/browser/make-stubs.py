@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # Writes stubs/<Interface>Stubs.h: a class that answers every method of a wide interface (and of
 # its bases up to IDispatch) with E_NOTIMPL, so the scripted objects spell out only what they do.
-# Run again when an interface is added: ./make-stubs.py /usr/x86_64-w64-mingw32/include
+# Run again when an interface is added, then clang-format the result:
+#   ./make-stubs.py /usr/x86_64-w64-mingw32/include && clang-format -i stubs/*.h
 import os
 import re
 import sys
@@ -13,6 +14,8 @@ STUBS = [
     (["IHTMLDocument3"], "mshtml.h"),
     (["IHTMLElement"], "mshtml.h"),
     (["IHTMLEventObj"], "mshtml.h"),
+    (["IHTMLElementCollection"], "mshtml.h"),
+    (["IHTMLInputElement"], "mshtml.h"),
 ]
 
 

@@ -3,18 +3,13 @@
 #include "Owners.h"
 
 #include <exdisp.h>
+#include <exdispid.h>
 
 namespace ZvBrowserTest
 {
 
 namespace
 {
-
-const DISPID kBeforeNavigate2 = 250;
-const DISPID kNewWindow2 = 251;
-const DISPID kNavigateComplete2 = 252;
-const DISPID kDocumentComplete = 259;
-const DISPID kProgressChange = 108;
 
 RecordedEvent Record(DISPID id, WORD flags, const DISPPARAMS& parameters)
 {
@@ -91,13 +86,13 @@ HRESULT STDMETHODCALLTYPE CBrowserEventSink::Invoke(DISPID id, REFIID, LCID, WOR
     RecordedEvent event = Record(id, flags, *parameters);
     VARIANT* arguments = parameters->rgvarg;
     UINT count = parameters->cArgs;
-    bool withBrowser =
-        id == kBeforeNavigate2 || id == kNavigateComplete2 || id == kDocumentComplete;
+    bool withBrowser = id == DISPID_BEFORENAVIGATE2 || id == DISPID_NAVIGATECOMPLETE2 ||
+                       id == DISPID_DOCUMENTCOMPLETE;
     if (withBrowser && arguments[count - 1].vt == VT_DISPATCH)
         event.browserIsControl = IsSameObject(arguments[count - 1].pdispVal, m_control);
     if (withBrowser)
         event.url = ReferencedText(arguments[count - 2]);
-    if (id == kBeforeNavigate2 && count == 7)
+    if (id == DISPID_BEFORENAVIGATE2 && count == 7)
     {
         const VARIANT& postData = arguments[2];
         if (postData.vt == (VT_BYREF | VT_VARIANT) &&
@@ -107,12 +102,14 @@ HRESULT STDMETHODCALLTYPE CBrowserEventSink::Invoke(DISPID id, REFIID, LCID, WOR
             _wcsnicmp(event.url.c_str(), cancelPrefix.c_str(), cancelPrefix.size()) == 0)
             *arguments[0].pboolVal = VARIANT_TRUE;
     }
-    if (id == kProgressChange && count == 2)
+    if (id == DISPID_PROGRESSCHANGE && count == 2)
         event.numbers = {arguments[1].lVal, arguments[0].lVal};
-    if (id == kNewWindow2 && count == 2 && cancelNewWindow)
+    if (id == DISPID_NEWWINDOW2 && count == 2 && cancelNewWindow)
         *arguments[0].pboolVal = VARIANT_TRUE;
     events.push_back(event);
-    if (id == kDocumentComplete && onDocumentComplete)
+    if (id == DISPID_BEFORENAVIGATE2 && onBeforeNavigate)
+        onBeforeNavigate(event.url);
+    if (id == DISPID_DOCUMENTCOMPLETE && onDocumentComplete)
         onDocumentComplete();
     return S_OK;
 }

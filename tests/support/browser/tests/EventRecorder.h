@@ -61,6 +61,7 @@ public:
     std::wstring cancelPrefix = L"app:";
     bool cancelNewWindow = true;
     std::function<void()> onDocumentComplete;
+    std::function<void(const std::wstring& url)> onBeforeNavigate;
 
 private:
     IUnknown* m_control;

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <exdispid.h>
+#include <mshtmdid.h>
 #include <mshtml.h>
 
+#include <algorithm>
 #include <vector>
 
 using ZvBrowserTest::CEmbeddedBrowser;
@@ -18,24 +21,14 @@ using ZvTest::ScriptedBrowser;
 namespace
 {
 
-const DISPID kDownloadComplete = 104;
-const DISPID kCommandStateChange = 105;
-const DISPID kDownloadBegin = 106;
-const DISPID kProgressChange = 108;
-const DISPID kTitleChange = 113;
-const DISPID kBeforeNavigate2 = 250;
-const DISPID kNewWindow2 = 251;
-const DISPID kNavigateComplete2 = 252;
-const DISPID kDocumentComplete = 259;
-const DISPID kNavigateError = 271;
-
 const VARTYPE kVariantReference = VT_BYREF | VT_VARIANT;
 const VARTYPE kFlagReference = VT_BYREF | VT_BOOL;
 
 // A full load after BeforeNavigate2.
-const std::vector<DISPID> kLoadEvents = {
-    kDownloadBegin, kCommandStateChange, kCommandStateChange, kNavigateComplete2,
-    kTitleChange,   kDownloadComplete,   kDocumentComplete};
+const std::vector<DISPID> kLoadEvents = {DISPID_DOWNLOADBEGIN,      DISPID_COMMANDSTATECHANGE,
+                                         DISPID_COMMANDSTATECHANGE, DISPID_NAVIGATECOMPLETE2,
+                                         DISPID_TITLECHANGE,        DISPID_DOWNLOADCOMPLETE,
+                                         DISPID_DOCUMENTCOMPLETE};
 
 std::vector<DISPID> Concatenated(std::vector<DISPID> first, const std::vector<DISPID>& second)
 {
@@ -54,7 +47,7 @@ bool AllGone()
 {
     ZvTest::ScriptedLiveObjects live = ScriptedBrowser::LiveObjects();
     return live.controls == 0 && live.documents == 0 && live.elements == 0 &&
-           live.eventObjects == 0 && live.windows == 0;
+           live.eventObjects == 0 && live.collections == 0 && live.windows == 0;
 }
 
 class ScriptedControlTest : public ::testing::Test
@@ -75,7 +68,7 @@ TEST_F(ScriptedControlTest, EmbedsNavigatesAndTearsDownToNothing)
     EXPECT_EQ((std::vector<std::string>{"CanInPlaceActivate", "OnInPlaceActivate", "GetWindow",
                                         "GetWindowContext", "GetHostInfo"}),
               m_host.Calls());
-    EXPECT_EQ(static_cast<DWORD>(0xC), browser.HostInfoFlags());
+    EXPECT_EQ(CTestHost::kHostInfoFlags, browser.HostInfoFlags());
     ASSERT_TRUE(browser.WindowExists());
     EXPECT_EQ(m_host.Window(), GetParent(browser.Window()));
     RECT placed;
@@ -87,12 +80,12 @@ TEST_F(ScriptedControlTest, EmbedsNavigatesAndTearsDownToNothing)
     std::wstring url = FixturePageUrl(L"501");
     ASSERT_EQ(S_OK, embedded.Navigate(url));
     // BeforeNavigate2 came inside Navigate2; the rest waits for the message loop.
-    ASSERT_EQ(std::vector<DISPID>{kBeforeNavigate2}, embedded.Events().Ids());
+    ASSERT_EQ(std::vector<DISPID>{DISPID_BEFORENAVIGATE2}, embedded.Events().Ids());
     VARIANT_BOOL busy = VARIANT_FALSE;
     embedded.Browser()->get_Busy(&busy);
     EXPECT_EQ(VARIANT_TRUE, busy);
     PumpMessages();
-    EXPECT_EQ(Concatenated({kBeforeNavigate2}, kLoadEvents), embedded.Events().Ids());
+    EXPECT_EQ(Concatenated({DISPID_BEFORENAVIGATE2}, kLoadEvents), embedded.Events().Ids());
     EXPECT_EQ(embedded.Events().Ids(), browser.FiredEvents());
     for (const auto& event : embedded.Events().events)
         EXPECT_EQ(DISPATCH_METHOD, event.flags);
@@ -183,7 +176,7 @@ TEST_F(ScriptedControlTest, CancelledNavigationEndsAtBeforeNavigate2)
     ScriptedBrowser browser = m_registration.Latest();
     ASSERT_EQ(S_OK, embedded.Navigate(L"APP:Minimise"));
     PumpMessages();
-    EXPECT_EQ(std::vector<DISPID>{kBeforeNavigate2}, embedded.Events().Ids());
+    EXPECT_EQ(std::vector<DISPID>{DISPID_BEFORENAVIGATE2}, embedded.Events().Ids());
     ASSERT_EQ(1u, browser.Navigations().size());
     EXPECT_TRUE(browser.Navigations()[0].cancelled);
     EXPECT_FALSE(browser.HasPendingNavigation());
@@ -198,11 +191,11 @@ TEST_F(ScriptedControlTest, HeldNavigationCompletesOnlyWhenAsked)
     ScriptedBrowser browser = m_registration.Latest();
     embedded.Navigate(L"http://held.example/");
     PumpMessages();
-    EXPECT_EQ(std::vector<DISPID>{kBeforeNavigate2}, embedded.Events().Ids());
+    EXPECT_EQ(std::vector<DISPID>{DISPID_BEFORENAVIGATE2}, embedded.Events().Ids());
     EXPECT_TRUE(browser.HasPendingNavigation());
     EXPECT_TRUE(browser.CompletePending());
     EXPECT_FALSE(browser.CompletePending());
-    EXPECT_EQ(Concatenated({kBeforeNavigate2}, kLoadEvents), embedded.Events().Ids());
+    EXPECT_EQ(Concatenated({DISPID_BEFORENAVIGATE2}, kLoadEvents), embedded.Events().Ids());
     EXPECT_EQ(L"x", browser.GetElementText(L"x").value_or(L"missing"));
     EXPECT_TRUE(browser.Navigations()[0].completed);
 }
@@ -229,8 +222,9 @@ TEST_F(ScriptedControlTest, MissingResourcePageEndsInNavigateError)
     ScriptedBrowser browser = m_registration.Latest();
     embedded.Navigate(FixturePageUrl(L"999"));
     PumpMessages();
-    EXPECT_EQ((std::vector<DISPID>{kBeforeNavigate2, kDownloadBegin, kCommandStateChange,
-                                   kCommandStateChange, kNavigateError, kDownloadComplete}),
+    EXPECT_EQ((std::vector<DISPID>{DISPID_BEFORENAVIGATE2, DISPID_DOWNLOADBEGIN,
+                                   DISPID_COMMANDSTATECHANGE, DISPID_COMMANDSTATECHANGE,
+                                   DISPID_NAVIGATEERROR, DISPID_DOWNLOADCOMPLETE}),
               embedded.Events().Ids());
     EXPECT_EQ((std::vector<VARTYPE>{kFlagReference, kVariantReference, kVariantReference,
                                     kVariantReference, VT_DISPATCH}),
@@ -247,9 +241,9 @@ TEST_F(ScriptedControlTest, ProgressAndNewWindowCarryTheirArguments)
     PumpMessages();
     auto ids = embedded.Events().Ids();
     ASSERT_EQ(10u, ids.size());
-    EXPECT_EQ(kProgressChange, ids[4]);
+    EXPECT_EQ(DISPID_PROGRESSCHANGE, ids[4]);
     EXPECT_EQ((std::vector<LONG>{-1, 10000}), embedded.Events().events[5].numbers);
-    EXPECT_EQ(kNavigateComplete2, ids[6]);
+    EXPECT_EQ(DISPID_NAVIGATECOMPLETE2, ids[6]);
 
     browser.ScriptProgress(5000, 10000);
     const auto& progress = embedded.Events().events.back();
@@ -257,7 +251,7 @@ TEST_F(ScriptedControlTest, ProgressAndNewWindowCarryTheirArguments)
     EXPECT_EQ((std::vector<LONG>{5000, 10000}), progress.numbers);
 
     EXPECT_TRUE(browser.SimulateLinkWithTargetBlank(L"http://www.lumavest.example/"));
-    EXPECT_EQ(kNewWindow2, embedded.Events().events.back().dispid);
+    EXPECT_EQ(DISPID_NEWWINDOW2, embedded.Events().events.back().dispid);
     EXPECT_EQ((std::vector<VARTYPE>{kFlagReference, VT_BYREF | VT_DISPATCH}),
               embedded.Events().events.back().types);
     EXPECT_EQ(L"http://www.lumavest.example/", browser.Translations().back().urlIn);
@@ -316,9 +310,41 @@ TEST_F(ScriptedControlTest, ReleasedWhileLoadingFiresNothingMore)
     embedded.Navigate(FixturePageUrl(L"501"));
     embedded.TearDown();
     PumpMessages();
-    EXPECT_EQ(std::vector<DISPID>{kBeforeNavigate2}, embedded.Events().Ids());
+    EXPECT_EQ(std::vector<DISPID>{DISPID_BEFORENAVIGATE2}, embedded.Events().Ids());
     EXPECT_FALSE(browser.IsAlive());
     EXPECT_TRUE(AllGone());
+}
+
+TEST_F(ScriptedControlTest, HostWindowDestroyedFirstLeavesNoStaleWindow)
+{
+    CEmbeddedBrowser embedded(m_host);
+    ScriptedBrowser browser = m_registration.Latest();
+    ASSERT_TRUE(browser.WindowExists());
+    DestroyWindow(m_host.Window());
+    EXPECT_EQ(nullptr, browser.Window());
+    embedded.TearDown();
+    EXPECT_TRUE(AllGone());
+}
+
+TEST_F(ScriptedControlTest, NavigationStartedInsideBeforeNavigate2Wins)
+{
+    m_registration.SetPage(L"http://second.example/", L"<p id=page>second</p>");
+    CEmbeddedBrowser embedded(m_host);
+    ScriptedBrowser browser = m_registration.Latest();
+    embedded.Events().onBeforeNavigate = [&](const std::wstring& url)
+    {
+        if (url == L"http://first.example/")
+            embedded.Navigate(L"http://second.example/");
+    };
+    embedded.Navigate(L"http://first.example/");
+    PumpMessages();
+    auto navigations = browser.Navigations();
+    ASSERT_EQ(2u, navigations.size());
+    EXPECT_FALSE(navigations[0].completed);
+    EXPECT_TRUE(navigations[1].completed);
+    EXPECT_EQ(L"second", browser.GetElementText(L"page").value_or(L""));
+    auto ids = embedded.Events().Ids();
+    EXPECT_EQ(1, std::count(ids.begin(), ids.end(), DISPID_DOCUMENTCOMPLETE));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <exdispid.h>
+#include <mshtmdid.h>
 #include <mshtml.h>
 
 #include <vector>
@@ -17,10 +19,6 @@ using ZvTest::ScriptedBrowser;
 
 namespace
 {
-
-const DISPID kBeforeNavigate2 = 250;
-const DISPID kNewWindow2 = 251;
-const DISPID kDocumentClick = -600;
 
 std::wstring Text(BSTR text)
 {
@@ -77,7 +75,7 @@ TEST_F(ScriptedDocumentTest, ClickReachesTheSinksWithItsSourceAndChecksTheRadio)
     EXPECT_TRUE(m_browser.ClickElement(L"checkBox_Tom"));
     EXPECT_EQ(std::vector<std::wstring>{L"checkBox_Tom"}, Clicked());
     const auto& event = m_embedded.DocumentEvents().events.at(0);
-    EXPECT_EQ(kDocumentClick, event.dispid);
+    EXPECT_EQ(DISPID_HTMLDOCUMENTEVENTS2_ONCLICK, event.dispid);
     EXPECT_EQ(DISPATCH_METHOD, event.flags);
     EXPECT_EQ(std::vector<VARTYPE>{VT_DISPATCH}, event.types);
     EXPECT_EQ(L"click", m_embedded.DocumentEvents().eventTypes.at(0));
@@ -116,7 +114,7 @@ TEST_F(ScriptedDocumentTest, LinksNavigateThroughTheHost)
     EXPECT_EQ(L"app:privacy", m_browser.Navigations()[1].url);
     EXPECT_TRUE(m_browser.Navigations()[1].cancelled);
     EXPECT_EQ(L"app:privacy", m_browser.Translations().back().urlIn);
-    EXPECT_EQ(kBeforeNavigate2, m_embedded.Events().events.at(before).dispid);
+    EXPECT_EQ(DISPID_BEFORENAVIGATE2, m_embedded.Events().events.at(before).dispid);
     EXPECT_FALSE(m_browser.HasPendingNavigation());
 
     EXPECT_TRUE(m_browser.ClickElement(L"Next"));
@@ -128,7 +126,7 @@ TEST_F(ScriptedDocumentTest, LinksNavigateThroughTheHost)
     // A link for a new window asks the host through NewWindow2 and navigates nothing.
     size_t navigations = m_browser.Navigations().size();
     EXPECT_TRUE(m_browser.ClickElement(L"External"));
-    EXPECT_EQ(kNewWindow2, m_embedded.Events().events.back().dispid);
+    EXPECT_EQ(DISPID_NEWWINDOW2, m_embedded.Events().events.back().dispid);
     EXPECT_EQ(L"http://www.lumavest.example/", m_browser.Translations().back().urlIn);
     EXPECT_EQ(navigations, m_browser.Navigations().size());
 }
@@ -237,6 +235,69 @@ TEST_F(ScriptedDocumentTest, RootMarkupHoldsCommentsOutsideTheBody)
     EXPECT_EQ(markup, m_browser.DocumentInnerHtml());
     // The new document got its own sink; the old one let go of its sinks with the document.
     EXPECT_EQ(1u, m_browser.DocumentEventSinkCount());
+}
+
+TEST_F(ScriptedDocumentTest, CollectionsAndInputElementsAnswerLikeMshtml)
+{
+    OVUtils::CUniqueComPtr<IDispatch> dispatch;
+    m_embedded.Browser()->get_Document(dispatch.Put());
+    OVUtils::CUniqueComPtr<IHTMLDocument2> document;
+    dispatch->QueryInterface(IID_IHTMLDocument2, document.PutVoid());
+    OVUtils::CUniqueComPtr<IHTMLElementCollection> all;
+    ASSERT_EQ(S_OK, document->get_all(all.Put()));
+    VARIANT name;
+    name.vt = VT_BSTR;
+    name.bstrVal = SysAllocString(L"ButtonOK");
+    VARIANT none;
+    VariantInit(&none);
+    OVUtils::CUniqueComPtr<IDispatch> found;
+    ASSERT_EQ(S_OK, all->item(name, none, found.Put()));
+    VariantClear(&name);
+    OVUtils::CUniqueComPtr<IHTMLElement> button;
+    ASSERT_TRUE(found);
+    found->QueryInterface(IID_IHTMLElement, button.PutVoid());
+    EXPECT_EQ(Element(L"ButtonOK").Get(), button.Get());
+
+    OVUtils::CUniqueComPtr<IHTMLElementCollection> inputs;
+    OVBstr input(L"INPUT");
+    ASSERT_EQ(S_OK, m_embedded.Document3()->getElementsByTagName(input.Get(), inputs.Put()));
+    LONG length = 0;
+    inputs->get_length(&length);
+    EXPECT_EQ(3, length);
+
+    // Checking a radio through its input interface unchecks the rest of its group.
+    OVUtils::CUniqueComPtr<IHTMLInputElement> tomorrow;
+    ASSERT_EQ(S_OK,
+              Element(L"checkBox_Tom")->QueryInterface(IID_IHTMLInputElement, tomorrow.PutVoid()));
+    EXPECT_EQ(S_OK, tomorrow->put_checked(VARIANT_TRUE));
+    EXPECT_TRUE(m_browser.IsChecked(L"checkBox_Tom"));
+    EXPECT_FALSE(m_browser.IsChecked(L"checkBox_Week"));
+    BSTR text = nullptr;
+    tomorrow->get_type(&text);
+    EXPECT_EQ(L"radio", Text(text));
+    OVUtils::CUniqueComPtr<IHTMLInputElement> notInput;
+    EXPECT_EQ(E_NOINTERFACE, button->QueryInterface(IID_IHTMLInputElement, notInput.PutVoid()));
+}
+
+TEST_F(ScriptedDocumentTest, ClickSurvivesAScriptThatRemovesTheElement)
+{
+    m_browser.SetPage(L"http://loops.example/",
+                      L"<label id=a for=b>a</label><label id=b for=a>b</label>"
+                      L"<div id=box><span id=gone>x</span></div>");
+    m_embedded.Navigate(L"http://loops.example/");
+    PumpMessages();
+    Clicked().clear();
+    EXPECT_TRUE(m_browser.ClickElement(L"a"));
+    EXPECT_EQ(std::vector<std::wstring>{L"a"}, Clicked());
+    m_browser.SetClickScript(L"gone",
+                             [&]
+                             {
+                                 OVBstr empty(L"");
+                                 Element(L"box")->put_innerHTML(empty.Get());
+                             });
+    EXPECT_TRUE(m_browser.ClickElement(L"gone"));
+    EXPECT_EQ(L"", m_browser.GetInnerHtml(L"box").value_or(L"missing"));
+    EXPECT_EQ(L"gone", Clicked().back());
 }
 
 } // namespace

@@ -9,8 +9,6 @@ namespace
 {
 
 const wchar_t kHostClass[] = L"ZvBrowserTestHost";
-// DOCHOSTUIFLAG_NO3DBORDER | DOCHOSTUIFLAG_SCROLL_NO, which the tests read back.
-const DWORD kHostFlags = 0x4 | 0x8;
 
 HWND CreateHostWindow()
 {
@@ -188,7 +186,7 @@ HRESULT STDMETHODCALLTYPE CTestHost::ShowContextMenu(DWORD, POINT*, IUnknown*, I
 HRESULT STDMETHODCALLTYPE CTestHost::GetHostInfo(DOCHOSTUIINFO* info)
 {
     m_calls.push_back("GetHostInfo");
-    info->dwFlags = kHostFlags;
+    info->dwFlags = kHostInfoFlags;
     info->dwDoubleClick = 0;
     return S_OK;
 }

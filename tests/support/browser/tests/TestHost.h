@@ -20,6 +20,9 @@ public:
     CTestHost(const CTestHost&) = delete;
     CTestHost& operator=(const CTestHost&) = delete;
 
+    // What GetHostInfo answers, for the tests to read back.
+    static constexpr DWORD kHostInfoFlags = DOCHOSTUIFLAG_NO3DBORDER | DOCHOSTUIFLAG_SCROLL_NO;
+
     HWND Window() const { return m_window; }
     // References others hold on the host, beyond the test's own.
     ULONG OutsideReferences() const { return m_references; }

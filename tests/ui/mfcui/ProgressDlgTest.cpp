@@ -1,0 +1,335 @@
+// The progress window run for real on its own thread, driven from the test's thread as the
+// host drives it.
+#include "MfcUiTestSupport.h"
+#include "UIHelper.h"
+#include "resource.h"
+
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <limits>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using MfcUiTest::CTestProgressDlg;
+using MfcUiTest::CUITestingSwitches;
+using MfcUiTest::ItemRect;
+using MfcUiTest::ItemText;
+using MfcUiTest::WaitUntil;
+using MfcUiTest::WaitUntilShown;
+
+constexpr LANGID kEnglish = 0x0409;
+constexpr LANGID kGerman = 0x0407;
+
+int BarPosition(HWND window)
+{
+    return static_cast<int>(SendDlgItemMessageW(window, IDC_PROGRESS_DLG_BAR, PBM_GETPOS, 0, 0));
+}
+
+HICON ShownFrame(HWND window)
+{
+    return reinterpret_cast<HICON>(
+        SendDlgItemMessageW(window, IDC_PROGRESS_DLG_ANIMATION, STM_GETICON, 0, 0));
+}
+
+// The test's switches for a known language, and a window that is up.
+class ProgressWindow : public ::testing::Test
+{
+protected:
+    explicit ProgressWindow(LANGID language = kEnglish) : m_switches(false, language) {}
+
+    HWND StartAndWait(int mode = 1)
+    {
+        dialog.Start(nullptr, mode);
+        HWND window = WaitUntilShown(dialog);
+        EXPECT_NE(window, nullptr) << "the window never showed";
+        return window;
+    }
+
+    void TearDown() override { dialog.Stop(); }
+
+    CUITestingSwitches m_switches;
+    CTestProgressDlg dialog;
+};
+
+TEST_F(ProgressWindow, UpdatesMoveTheBarAndSetPercentageAndText)
+{
+    HWND window = StartAndWait();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(ItemText(window, IDC_PROGRESS_DLG_TEXT), L"Please wait...");
+
+    EXPECT_TRUE(dialog.Update(42.9, 1, L"Copying the printer drivers"));
+    EXPECT_EQ(BarPosition(window), 42);
+    EXPECT_EQ(ItemText(window, IDC_PROGRESS_DLG_PERCENT), L"42%");
+    EXPECT_EQ(ItemText(window, IDC_PROGRESS_DLG_TEXT), L"Copying the printer drivers");
+
+    EXPECT_TRUE(dialog.Update(50, 0));
+    EXPECT_EQ(BarPosition(window), 50);
+    EXPECT_EQ(ItemText(window, IDC_PROGRESS_DLG_PERCENT), L"50%");
+    EXPECT_EQ(ItemText(window, IDC_PROGRESS_DLG_TEXT), L"Copying the printer drivers");
+
+    EXPECT_TRUE(dialog.Update(-3.5, 0));
+    EXPECT_EQ(ItemText(window, IDC_PROGRESS_DLG_PERCENT), L"-3%");
+    EXPECT_EQ(BarPosition(window), 0);
+}
+
+TEST_F(ProgressWindow, UpdatesBeyondAnyIntegerEndAtTheNearerEnd)
+{
+    HWND window = StartAndWait();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(dialog.Update(1e300, 0));
+    EXPECT_EQ(ItemText(window, IDC_PROGRESS_DLG_PERCENT), L"2147483647%");
+    EXPECT_TRUE(dialog.Update(-1e300, 0));
+    EXPECT_EQ(ItemText(window, IDC_PROGRESS_DLG_PERCENT), L"-2147483648%");
+    EXPECT_TRUE(dialog.Update(std::numeric_limits<double>::quiet_NaN(), 0));
+    EXPECT_EQ(ItemText(window, IDC_PROGRESS_DLG_PERCENT), L"0%");
+}
+
+TEST_F(ProgressWindow, TextOfAnUpdateFromElsewhereEndsWithItsBytes)
+{
+    HWND window = StartAndWait();
+    ASSERT_NE(window, nullptr);
+    // No terminator within the four characters the message carries.
+    wchar_t unterminated[] = {L'a', L'b', L'c', L'd', L'e', L'f'};
+    COPYDATASTRUCT update = {7, 4 * sizeof(wchar_t), unterminated};
+    EXPECT_EQ(SendMessageW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&update)), TRUE);
+    EXPECT_EQ(ItemText(window, IDC_PROGRESS_DLG_TEXT), L"abcd");
+    EXPECT_EQ(SendMessageW(window, WM_COPYDATA, 0, 0), TRUE);
+    EXPECT_EQ(BarPosition(window), 7);
+}
+
+TEST_F(ProgressWindow, CancelButtonCancelsButTheWindowStaysUntilClosed)
+{
+    HWND window = StartAndWait();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(dialog.IsCancelDisabled());
+    SendMessageW(GetDlgItem(window, IDC_PROGRESS_DLG_CANCEL), BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !dialog.Update(10, 0); }));
+    EXPECT_TRUE(IsWindow(window));
+    EXPECT_EQ(ItemText(window, IDC_PROGRESS_DLG_CANCEL), L"Cancelling...");
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, IDC_PROGRESS_DLG_CANCEL)));
+    EXPECT_TRUE(dialog.IsCancelDisabled());
+    // Updates are still shown.
+    EXPECT_FALSE(dialog.Update(60, 0));
+    EXPECT_EQ(BarPosition(window), 60);
+
+    // The close box ends the window and the cancellation with it.
+    SendMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    ASSERT_TRUE(WaitUntil([&] { return dialog.Window() == nullptr; }));
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_TRUE(dialog.Update(70, 0));
+}
+
+TEST_F(ProgressWindow, EscapeCancelsAndDoesNotClose)
+{
+    HWND window = StartAndWait();
+    ASSERT_NE(window, nullptr);
+    PostMessageW(GetDlgItem(window, IDC_PROGRESS_DLG_CANCEL), WM_KEYDOWN, VK_ESCAPE, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !dialog.Update(10, 0); }));
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_EQ(ItemText(window, IDC_PROGRESS_DLG_CANCEL), L"Cancelling...");
+}
+
+TEST_F(ProgressWindow, ButtonWideEnoughForItsTextStaysAsItIs)
+{
+    HWND window = StartAndWait();
+    ASSERT_NE(window, nullptr);
+    const RECT before = ItemRect(window, IDC_PROGRESS_DLG_CANCEL);
+    ASSERT_GE(before.right - before.left, 6 * 13) << "\"Cancelling...\" fits the button";
+    dialog.Cancel();
+    const RECT after = ItemRect(window, IDC_PROGRESS_DLG_CANCEL);
+    EXPECT_TRUE(EqualRect(&before, &after));
+}
+
+class GermanProgressWindow : public ProgressWindow
+{
+protected:
+    GermanProgressWindow() : ProgressWindow(kGerman) {}
+};
+
+TEST_F(GermanProgressWindow, LongCancellingTextWidensTheButtonToTheLeft)
+{
+    HWND window = StartAndWait();
+    ASSERT_NE(window, nullptr);
+    const RECT before = ItemRect(window, IDC_PROGRESS_DLG_CANCEL);
+    const std::wstring cancelling = L"Wird abgebrochen...";
+    const int wanted = 6 * static_cast<int>(cancelling.size());
+    ASSERT_LT(before.right - before.left, wanted);
+    SendMessageW(GetDlgItem(window, IDC_PROGRESS_DLG_CANCEL), BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !dialog.Update(10, 0); }));
+    EXPECT_EQ(ItemText(window, IDC_PROGRESS_DLG_CANCEL), cancelling);
+    const RECT after = ItemRect(window, IDC_PROGRESS_DLG_CANCEL);
+    EXPECT_EQ(after.right, before.right);
+    EXPECT_EQ(after.left, before.right - wanted);
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_EQ(after.bottom, before.bottom);
+}
+
+TEST(ProgressWindowModes, ButtonTextOrNoButtonAndEscapeStillCancels)
+{
+    CUITestingSwitches switches(false, kEnglish);
+    const struct
+    {
+        int mode;
+        bool button;
+        const wchar_t* text;
+    } cases[] = {
+        {0, false, nullptr}, {1, true, L"Cancel"}, {2, true, L"Stop"}, {3, false, nullptr}};
+    for (const auto& testCase : cases)
+    {
+        SCOPED_TRACE("mode " + std::to_string(testCase.mode));
+        CTestProgressDlg dialog;
+        dialog.Start(nullptr, testCase.mode);
+        HWND window = WaitUntilShown(dialog);
+        ASSERT_NE(window, nullptr);
+        HWND button = GetDlgItem(window, IDC_PROGRESS_DLG_CANCEL);
+        EXPECT_EQ(IsWindowVisible(button) != FALSE, testCase.button);
+        if (testCase.button)
+        {
+            EXPECT_EQ(ItemText(window, IDC_PROGRESS_DLG_CANCEL), testCase.text);
+        }
+        PostMessageW(testCase.button ? button : window, WM_KEYDOWN, VK_ESCAPE, 0);
+        EXPECT_TRUE(WaitUntil([&] { return !dialog.Update(5, 0); }));
+        dialog.Stop();
+    }
+}
+
+TEST_F(ProgressWindow, MarqueeShowsTheNextFrameAtEachUpdateAndWraps)
+{
+    HWND window = StartAndWait();
+    ASSERT_NE(window, nullptr);
+    const auto& marquee = dialog.m_animation;
+    ASSERT_EQ(marquee.GetFrameCount(), 12u);
+    EXPECT_EQ(ShownFrame(window), marquee.GetFrame(0));
+    dialog.Update(1, 0);
+    EXPECT_EQ(ShownFrame(window), marquee.GetFrame(1));
+    for (size_t update = 2; update <= marquee.GetFrameCount(); ++update)
+        dialog.Update(1, 0);
+    EXPECT_EQ(ShownFrame(window), marquee.GetFrame(0));
+}
+
+TEST(ProgressWindowLife, StopWithoutStartReturns)
+{
+    CTestProgressDlg dialog;
+    dialog.Stop();
+    EXPECT_TRUE(dialog.Update(10, 0));
+}
+
+TEST(ProgressWindowLife, StopAfterAFailedModalRunReturnsWithoutAWindow)
+{
+    CTestProgressDlg dialog;
+    dialog.m_lpszTemplateName = MAKEINTRESOURCEW(1);
+    dialog.Start(nullptr, 1);
+    dialog.Stop();
+    EXPECT_EQ(dialog.Window(), nullptr);
+    EXPECT_TRUE(dialog.Update(10, 0));
+}
+
+TEST(ProgressWindowLife, StartStopStartRunsASecondWindowWhoseMarqueeGoesOn)
+{
+    CUITestingSwitches switches(false, kEnglish);
+    CTestProgressDlg dialog;
+    dialog.Start(nullptr, 1);
+    HWND first = WaitUntilShown(dialog);
+    ASSERT_NE(first, nullptr);
+    dialog.Update(20, 0);
+    dialog.Stop();
+    EXPECT_FALSE(IsWindow(first));
+    EXPECT_EQ(dialog.m_animation.GetFrameCount(), 0u) << "the frames went with the window";
+    const UINT frameAtStop = dialog.m_animation.GetCurrentFrame();
+    EXPECT_EQ(frameAtStop, 2u) << "one update and Stop's own";
+
+    dialog.Start(nullptr, 2);
+    HWND second = WaitUntilShown(dialog);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(ItemText(second, IDC_PROGRESS_DLG_CANCEL), L"Stop");
+    EXPECT_EQ(ShownFrame(second), dialog.m_animation.GetFrame(frameAtStop));
+    EXPECT_TRUE(dialog.Update(30, 0));
+    EXPECT_EQ(BarPosition(second), 30);
+    dialog.Stop();
+    EXPECT_FALSE(IsWindow(second));
+}
+
+// The visible progress windows of this process.
+std::vector<HWND> ProgressWindows()
+{
+    std::vector<HWND> found;
+    EnumWindows(
+        [](HWND window, LPARAM context) -> BOOL
+        {
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            if (process == GetCurrentProcessId() && IsWindowVisible(window) &&
+                GetDlgItem(window, IDC_PROGRESS_DLG_BAR) != nullptr)
+                reinterpret_cast<std::vector<HWND>*>(context)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+TEST(ProgressWindowLife, SecondStartWhileRunningLeavesOneWindow)
+{
+    CUITestingSwitches switches(false, kEnglish);
+    CTestProgressDlg dialog;
+    dialog.Start(nullptr, 1);
+    HWND window = WaitUntilShown(dialog);
+    ASSERT_NE(window, nullptr);
+    dialog.Start(nullptr, 2);
+    Sleep(300);
+    EXPECT_EQ(ProgressWindows(), std::vector<HWND>{window});
+    EXPECT_EQ(ItemText(window, IDC_PROGRESS_DLG_CANCEL), L"Cancel");
+    dialog.Stop();
+    EXPECT_TRUE(ProgressWindows().empty());
+}
+
+TEST(ProgressWindowLife, DestroyingARunningWindowStopsItFirst)
+{
+    CUITestingSwitches switches(false, kEnglish);
+    auto dialog = std::make_unique<CTestProgressDlg>();
+    dialog->Start(nullptr, 1);
+    HWND window = WaitUntilShown(*dialog);
+    ASSERT_NE(window, nullptr);
+    dialog.reset();
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_TRUE(ProgressWindows().empty());
+}
+
+// Run again under LC_ALL: without the tester's switches the window takes the user's language.
+TEST(ProgressWindowLanguage, ButtonAndLayoutFollowTheUserLanguage)
+{
+    CUITestingSwitches::Remove();
+    const struct
+    {
+        LANGID language;
+        const wchar_t* cancel;
+        bool rightToLeft;
+    } expectations[] = {
+        {kEnglish, L"Cancel", false},
+        {kGerman, L"Abbrechen", false},
+        {0x0401, L"إلغاء", true},
+    };
+    const LANGID language = OVUtils::CUIHelper::ResolveUILanguage(0);
+    const auto* expected =
+        std::find_if(std::begin(expectations), std::end(expectations),
+                     [&](const auto& entry) { return entry.language == language; });
+    ASSERT_NE(expected, std::end(expectations)) << "user language " << language;
+
+    CTestProgressDlg dialog;
+    EXPECT_EQ(dialog.GetLanguage(), language);
+    dialog.Start(nullptr, 1);
+    HWND window = WaitUntilShown(dialog);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(ItemText(window, IDC_PROGRESS_DLG_CANCEL), expected->cancel);
+    EXPECT_EQ((GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0, expected->rightToLeft);
+    dialog.Stop();
+}
+
+} // namespace
