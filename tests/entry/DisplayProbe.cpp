@@ -2,18 +2,25 @@
 // line the test gave it, since the registration dialog reads the process command line itself.
 //   display_probe <scenario> [switches...]
 // Scenarios: "display" (nothing is done to the dialog), "close" (the user closes it), "choice"
-// (the user closes it and the page dialog reports a reminder choice), "worker" (the user closes
-// it while the connection check still waits, and the host unloads the library at once).
-// It prints "DisplayV <result>", "shown <count of top-level windows shown>" and for "worker"
-// "loaded after unload <0|1>" and "unloaded later <0|1>".
+// (the user closes it and chooses not to be reminded on the reminder page), "worker" (the user
+// closes it while the connection check still waits, and the host unloads the library at once).
+// It prints "DisplayV <result>", "shown <count of top-level windows shown>", for "choice"
+// "dont-remind recorded <0|1>" and for "worker" "loaded after unload <0|1>" and
+// "unloaded later <0|1>".
+// For "choice" the browser controls are the test suite's scripted control, which serves the
+// library's own pages; its reminder page has the OK button enabled, as the page's script
+// enables it once a choice is clicked.
 #include "ImportPatch.h"
+#include "ScriptedBrowser.h"
 #include "TestSupport.h"
 #include "UiLibrary.h"
 
 #include <ole2.h>
+#include <shlobj.h>
 #include <wininet.h>
 
 #include <atomic>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -28,9 +35,11 @@ constexpr DWORD kGiveUpMs = 30000;
 constexpr int kGaveUpExitCode = 3;
 constexpr DWORD kCheckWaitMs = 1500;
 constexpr DWORD kUnloadWaitMs = 10000;
-// What the page dialog sends its parent after a reminder choice.
-constexpr UINT kCloseAfterChoiceMessage = WM_USER + 5;
-constexpr int kPageDialogTemplate = 130;
+constexpr UINT kChoiceTickMs = 50;
+constexpr wchar_t kReminderPage[] = L"131";
+constexpr wchar_t kChosenReminderPage[] =
+    L"<html><body><label id=\"onCheckDont\">Do not remind me</label>"
+    L"<button type=\"button\" id=\"ButtonOK\">OK</button></body></html>";
 
 std::atomic<int> g_shown{0};
 HANDLE g_checkEntered = nullptr;
@@ -70,20 +79,6 @@ HWND WaitForDialog(DWORD threadId)
     }
 }
 
-// The page dialog is a child dialog of the main dialog; it is shown with the reminder page.
-bool PageDialogShown(HWND dialog)
-{
-    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr;
-         child = GetWindow(child, GW_HWNDNEXT))
-    {
-        wchar_t className[16] = {};
-        GetClassNameW(child, className, 16);
-        if (std::wstring(className) == L"#32770" && IsWindowVisible(child))
-            return true;
-    }
-    return false;
-}
-
 void CloseByUser(HWND dialog)
 {
     PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -91,17 +86,73 @@ void CloseByUser(HWND dialog)
 
 void Act(const std::wstring& scenario, DWORD dialogThread)
 {
-    if (scenario == L"display")
+    if (scenario == L"display" || scenario == L"choice")
         return;
     if (scenario == L"worker")
         WaitForSingleObject(g_checkEntered, INFINITE);
-    const HWND dialog = WaitForDialog(dialogThread);
-    CloseByUser(dialog);
-    if (scenario != L"choice")
+    CloseByUser(WaitForDialog(dialogThread));
+}
+
+// The user's part of "choice", played on the dialog's own thread from inside its modal loop,
+// where the scripted control fires its events: close the dialog, then on the reminder page click
+// "do not remind me" and OK.
+struct ChoicePlay
+{
+    ZvTest::ScriptedBrowser::Registration* registration = nullptr;
+    bool closed = false;
+    bool chosen = false;
+} g_choice;
+
+bool ShowsCompletedPage(const ZvTest::ScriptedBrowser& control, const std::wstring& page)
+{
+    const std::vector<ZvTest::ScriptedNavigation> navigations = control.Navigations();
+    if (navigations.empty() || !navigations.back().completed)
+        return false;
+    const std::wstring& url = navigations.back().requestedUrl;
+    return url.size() > page.size() &&
+           url.compare(url.size() - page.size(), page.size(), page) == 0;
+}
+
+void CALLBACK PlayChoice(HWND, UINT, UINT_PTR, DWORD)
+{
+    if (!g_choice.closed)
+    {
+        FoundWindow found{GetCurrentThreadId()};
+        EnumThreadWindows(found.threadId, &FindVisibleTopLevel, reinterpret_cast<LPARAM>(&found));
+        if (found.window == nullptr)
+            return;
+        CloseByUser(found.window);
+        g_choice.closed = true;
         return;
-    while (!PageDialogShown(dialog))
-        Sleep(kPollMs);
-    PostMessageW(dialog, kCloseAfterChoiceMessage, 0, 0);
+    }
+    if (g_choice.chosen)
+        return;
+    for (ZvTest::ScriptedBrowser& control : g_choice.registration->Instances())
+    {
+        if (!ShowsCompletedPage(control, std::wstring(L"/") + kReminderPage))
+            continue;
+        g_choice.chosen = true;
+        control.ClickElement(L"onCheckDont");
+        control.ClickElement(L"ButtonOK");
+        return;
+    }
+}
+
+std::wstring ModulePath(HMODULE module)
+{
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(module, path, MAX_PATH);
+    return path;
+}
+
+bool DontRemindRecorded(const std::wstring& model, const std::wstring& serialNumber)
+{
+    wchar_t folder[MAX_PATH] = {};
+    SHGetFolderPathW(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder);
+    const std::wstring file = std::wstring(folder) + L"\\ZV\\zvquorel\\" + model + L".ini";
+    wchar_t value[16] = {};
+    return GetPrivateProfileStringW(L"Serial Number", serialNumber.c_str(), L"", value, 16,
+                                    file.c_str()) > 0;
 }
 
 BOOL WINAPI ConnectedState(LPDWORD flags, DWORD)
@@ -147,6 +198,16 @@ int Run(const std::wstring& scenario)
                                 reinterpret_cast<void*>(&SlowCheckConnection));
     }
 
+    std::optional<ZvTest::ScriptedBrowser::Registration> scripted;
+    if (scenario == L"choice")
+    {
+        scripted.emplace(ZvTest::ScriptedBrowser::Register());
+        scripted->SetPage(L"res://" + ModulePath(library.Module()) + L"/" + kReminderPage,
+                          kChosenReminderPage);
+        g_choice.registration = &*scripted;
+        SetTimer(nullptr, 0, kChoiceTickMs, &PlayChoice);
+    }
+
     QuorelExeSide exeSide;
     OVBusinessLogic::IUISide* uiSide = library.Create(&exeSide);
     if (uiSide == nullptr)
@@ -169,6 +230,10 @@ int Run(const std::wstring& scenario)
     library.Destroy(uiSide);
     ZvTest::WriteOutput(L"DisplayV " + std::to_wstring(result) + L"\nshown " +
                         std::to_wstring(g_shown.load()) + L"\n");
+    if (scenario == L"choice")
+        ZvTest::WriteOutput(L"dont-remind recorded " +
+                            std::to_wstring(DontRemindRecorded(L"EntryChoice", L"EntrySN4")) +
+                            L"\n");
     if (scenario == L"worker")
     {
         library.Unload();

@@ -32,6 +32,11 @@ void WriteDontRemind(const std::wstring& model, const std::wstring& serialNumber
                                DontRemindFile(model).c_str());
 }
 
+bool FileExists(const std::wstring& path)
+{
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 ZvTest::ProcessResult RunProbe(const std::wstring& arguments)
 {
     const std::wstring probe = ZvTest::BesideProgram(L"entry_display_probe.exe");
@@ -46,6 +51,7 @@ bool Says(const ZvTest::ProcessResult& run, const std::wstring& line)
 
 TEST(EntryDisplay, EveryWayTheDialogEndsGivesZero)
 {
+    DeleteFileW(DontRemindFile(L"EntryChoice").c_str());
     WriteDontRemind(L"EntrySafeLaunch", L"EntrySN2");
     const struct
     {
@@ -68,7 +74,9 @@ TEST(EntryDisplay, EveryWayTheDialogEndsGivesZero)
         EXPECT_TRUE(Says(run, L"DisplayV 0")) << ZvTest::ToUtf8(run.output);
         EXPECT_EQ(Says(run, L"shown 0"), !c.shown) << ZvTest::ToUtf8(run.output);
     }
+    EXPECT_TRUE(FileExists(DontRemindFile(L"EntryChoice"))) << "the choice was the real one";
     DeleteFileW(DontRemindFile(L"EntrySafeLaunch").c_str());
+    DeleteFileW(DontRemindFile(L"EntryChoice").c_str());
 }
 
 TEST(EntryDisplay, HostUnloadsTheLibraryWhileTheConnectionCheckStillWaits)
