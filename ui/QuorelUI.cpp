@@ -10,8 +10,6 @@
 
 #include <commctrl.h>
 
-#include <new>
-
 namespace
 {
 

@@ -90,4 +90,22 @@ TEST(EntryDisplay, HostUnloadsTheLibraryWhileTheConnectionCheckStillWaits)
     EXPECT_TRUE(Says(run, L"unloaded later 1")) << "the worker lets go when it ends";
 }
 
+// The suite's own host program, run to its end: with "rem" its dialog ends at once.
+TEST(EntryHost, RunsEveryStepInOrderAndSaysSoWithItsExitCode)
+{
+    const std::wstring host = ZvTest::BesideProgram(L"zvquorel.exe");
+    const ZvTest::ProcessResult run = ZvTest::RunProcess(
+        host, L"\"" + host + L"\" -rem -model EntryHost -serialno EntrySN6", kProbeTimeoutMs);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0u) << ZvTest::ToUtf8(run.output);
+    size_t at = 0;
+    for (const wchar_t* step : {L"first progress window", L"second progress window",
+                                L"registration dialog", L"dialog ended"})
+    {
+        SCOPED_TRACE(ZvTest::ToUtf8(step));
+        at = run.output.find(std::wstring(L"zvquorel: ") + step, at);
+        ASSERT_NE(at, std::wstring::npos) << ZvTest::ToUtf8(run.output);
+    }
+}
+
 } // namespace
