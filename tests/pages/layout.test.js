@@ -31,6 +31,20 @@ function layoutOf() {
   return { width: root.scrollWidth, height: root.scrollHeight, images, clipped };
 }
 
+// A loaded machine sometimes makes the browser refuse one capture; the picture is only for
+// people to look at, so it is asked for again.
+async function saveScreenshot(page, file) {
+  const attempts = 3;
+  for (let attempt = 1; ; attempt++) {
+    try {
+      await page.screenshot({ path: file });
+      return;
+    } catch (error) {
+      if (attempt === attempts) throw error;
+    }
+  }
+}
+
 test('every page fits the page dialog in every language and shows its images', async () => {
   fs.mkdirSync(screenshots, { recursive: true });
   const session = await browser.launch();
@@ -49,7 +63,7 @@ test('every page fits the page dialog in every language and shows its images', a
         assert.ok(image.complete && image.width > 0, `${where}: an image did not load`);
       }
       if (PHOTOGRAPHED.includes(language)) {
-        await reader.page.screenshot({ path: path.join(screenshots, `${language}-${id}.png`) });
+        await saveScreenshot(reader.page, path.join(screenshots, `${language}-${id}.png`));
       }
     }
   } finally {
