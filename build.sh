@@ -10,8 +10,8 @@ build=${ZV_BUILD_DIR:-$top/build}
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 wine_root=$build/wine
-packages=(g++-mingw-w64-x86-64-posix wine64 xvfb xauth cmake ninja-build googletest python3 librsvg2-bin
-    fonts-dejavu-core chromium fonts-wine)
+packages=(g++-mingw-w64-x86-64-posix wine64 xvfb xauth x11-utils xdotool imagemagick cmake ninja-build
+    googletest python3 librsvg2-bin fonts-dejavu-core chromium fonts-wine)
 page_tests=$top/tests/pages
 
 log() { printf '== %s\n' "$*"; }
@@ -120,9 +120,109 @@ run_benchmarks() {
     done
 }
 
+# Switches of a run without any of its own: a model and a serial number to show.
+default_run_switches=(-model "Lumavest K7 Deluxe" -serialno "ZV1234567890")
+run_dir=$build/run
+run_timeout_s=120
+
+# A prefix of its own for the host program, with a graphics driver that draws. The registry is
+# edited before the prefix's server starts: Wine's desktop process picks the driver once, and
+# every program of the prefix draws with the driver it picked.
+#   start_run_wine [unmanaged]   unmanaged: each window an X window of its own, no window manager
+start_run_wine() {
+    make_template_prefix
+    export WINEPREFIX=$wine_root/run-prefix
+    export HOME=$wine_root/home
+    export WINEDEBUG=${WINEDEBUG:--all}
+    export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+    "$wineserver" -k 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
+    cp -a "$wine_root/template" "$WINEPREFIX"
+    sed -i 's/^"Graphics"="null"/"Graphics"="x11"/' "$WINEPREFIX/user.reg"
+    # Wine's own fonts, where this Wine looks for them; without them windows draw in a fallback face.
+    if [ -d /usr/share/wine/fonts ]; then
+        cp -n /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+    fi
+    if [ "${1:-}" = unmanaged ]; then
+        # Without a window manager unmanaged windows still get their captions drawn, and hiding
+        # one does not stall.
+        cat >>"$WINEPREFIX/user.reg" <<'REG'
+
+[Software\\Wine\\X11 Driver]
+"Managed"="N"
+REG
+    fi
+    "$wineserver" -p
+    "$wine" cmd /c exit </dev/null >>"$wine_root/wine.log" 2>&1
+}
+
+display_works() {
+    [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1
+}
+
+# The visible top-level windows with a caption, one "id caption" a line. Wine gives a later
+# window the X window id of an earlier one, so an id alone does not tell windows apart.
+captioned_windows() {
+    local window
+    for window in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        printf '%s %s\n' "$window" "$(xdotool getwindowname "$window" 2>/dev/null)"
+    done
+}
+
+# Without a display: a virtual one, a screenshot at each step the host reports, then the host
+# is ended.
+run_host_unattended() {
+    local xvfb_pid display_number fifo
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    read -r -t 30 display_number <"$fifo" || true
+    rm -f "$fifo"
+    [ -n "${display_number:-}" ] || { echo "Xvfb did not start" >&2; return 1; }
+    export DISPLAY=:$display_number
+    trap 'stop_wine; kill $xvfb_pid 2>/dev/null || true' EXIT
+    start_run_wine unmanaged
+    rm -rf "$run_dir"
+    mkdir -p "$run_dir"
+    "$wine" "$build/bin/zvquorel.exe" "$@" </dev/null >"$run_dir/host.log" 2>&1 &
+    local host_pid=$! shots=0 started=$SECONDS
+    # What the host reports as it starts a step, the screenshot's name, and the time the step's
+    # window is given to come up and draw itself (the dialog also sets up its pages).
+    local steps=("first progress window|progress-first|1" "second progress window|progress-second|1"
+        "registration dialog|dialog|3")
+    local step report name settle window
+    for step in "${steps[@]}"; do
+        IFS='|' read -r report name settle <<<"$step"
+        until grep -q "zvquorel: $report" "$run_dir/host.log"; do
+            kill -0 $host_pid 2>/dev/null || break 2
+            [ $((SECONDS - started)) -lt $run_timeout_s ] || { echo "the host did not reach \"$report\" in time" >&2; break 2; }
+            sleep 0.1
+        done
+        sleep "$settle"
+        window=$(captioned_windows | tail -n 1)
+        import -window "${window%% *}" "$run_dir/$name.png" 2>/dev/null ||
+            import -window root "$run_dir/$name.png" 2>/dev/null || true
+        shots=$((shots + 1))
+    done
+    stop_wine
+    wait $host_pid 2>/dev/null || true
+    kill $xvfb_pid 2>/dev/null || true
+    trap - EXIT
+    echo "screenshots of the run in $run_dir:"
+    ls "$run_dir"/*.png 2>/dev/null || echo "(none)"
+    [ $shots -eq ${#steps[@]} ]
+}
+
 run_host() {
-    echo "The registration dialog is not built yet; ./build.sh test runs the tests." >&2
-    return 1
+    [ $# -gt 0 ] || set -- "${default_run_switches[@]}"
+    if display_works; then
+        start_run_wine
+        trap stop_wine EXIT
+        "$wine" "$build/bin/zvquorel.exe" "$@"
+    else
+        run_host_unattended "$@"
+    fi
 }
 
 command=${1:-test}
@@ -135,6 +235,6 @@ install_node_packages
 configure_and_build
 case "$command" in
 test) run_tests ;;
-run) run_host ;;
+run) shift; run_host "$@" ;;
 bench) run_benchmarks ;;
 esac
