@@ -10,22 +10,7 @@ namespace
 
 std::wstring ModuleBaseName(HINSTANCE module)
 {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;)
-    {
-        const DWORD length =
-            GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0)
-        {
-            return L"";
-        }
-        if (length < path.size())
-        {
-            path.resize(length);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
+    const std::wstring path = ModuleFilePath(module);
     const size_t nameStart = path.find_last_of(L"\\/");
     std::wstring name = nameStart == std::wstring::npos ? path : path.substr(nameStart + 1);
     const size_t extension = name.find_last_of(L'.');

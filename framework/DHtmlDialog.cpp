@@ -6,7 +6,6 @@
 #include <exdispid.h>
 
 #include <exception>
-#include <vector>
 
 const CRuntimeClass CDHtmlDialog::s_runtimeClass = {"CDHtmlDialog", &CDialog::s_runtimeClass};
 
@@ -14,23 +13,6 @@ namespace
 {
 
 constexpr wchar_t kResourceScheme[] = L"res://";
-// Module paths may be longer than MAX_PATH; this is as far as the loader goes.
-constexpr DWORD kLongestModulePath = 32768;
-
-std::wstring ModulePath(HINSTANCE module)
-{
-    std::vector<wchar_t> path(MAX_PATH);
-    for (;;)
-    {
-        DWORD length = GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0)
-            return std::wstring();
-        if (length < path.size() || path.size() >= kLongestModulePath)
-            return std::wstring(path.data(), length);
-        path.resize(path.size() * 2);
-    }
-}
-
 // The id of the element an event started at; empty when it has none.
 std::wstring SourceElementId(IHTMLEventObj* eventObject,
                              OVUtils::CUniqueComPtr<IHTMLElement>& element)
@@ -47,7 +29,7 @@ std::wstring SourceElementId(IHTMLEventObj* eventObject,
 
 std::wstring HtmlResourceUrl(HINSTANCE module, UINT htmlResId)
 {
-    return kResourceScheme + ModulePath(module) + L"/" + std::to_wstring(htmlResId);
+    return kResourceScheme + ModuleFilePath(module) + L"/" + std::to_wstring(htmlResId);
 }
 
 CDHtmlDialog::CDHtmlDialog(UINT templateId, UINT htmlResId, CWnd* parent)

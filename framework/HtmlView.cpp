@@ -5,6 +5,8 @@
 
 #include <exdispid.h>
 
+#include <exception>
+
 const CRuntimeClass CHtmlView::s_runtimeClass = {"CHtmlView", &CWnd::s_runtimeClass};
 
 namespace
@@ -174,6 +176,18 @@ LRESULT CHtmlView::OnMouseActivate(WPARAM, LPARAM)
 
 void CHtmlView::OnBrowserEvent(DISPID event, DISPPARAMS& parameters)
 {
+    // The control called in: no error of a handler may travel back into it.
+    try
+    {
+        RouteBrowserEvent(event, parameters);
+    }
+    catch (const std::exception&)
+    {
+    }
+}
+
+void CHtmlView::RouteBrowserEvent(DISPID event, DISPPARAMS& parameters)
+{
     CBrowserEventArguments arguments(parameters);
     switch (event)
     {
@@ -224,7 +238,14 @@ void CHtmlView::RouteNewWindow2(DISPPARAMS& parameters)
 
 HRESULT CHtmlView::OnHostTranslateUrl(DWORD translation, OLECHAR* urlIn, OLECHAR** urlOut)
 {
-    return OnTranslateUrl(translation, urlIn, urlOut);
+    try
+    {
+        return OnTranslateUrl(translation, urlIn, urlOut);
+    }
+    catch (const std::exception&)
+    {
+        return S_FALSE;
+    }
 }
 
 HRESULT CHtmlView::OnHostGetHostInfo(DOCHOSTUIINFO* info)

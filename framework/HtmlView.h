@@ -69,6 +69,7 @@ private:
     void OnNcDestroy();
 
     void OnBrowserEvent(DISPID event, DISPPARAMS& parameters) override;
+    void RouteBrowserEvent(DISPID event, DISPPARAMS& parameters);
     HRESULT OnHostTranslateUrl(DWORD translation, OLECHAR* urlIn, OLECHAR** urlOut) override;
     HRESULT OnHostGetHostInfo(DOCHOSTUIINFO* info) override;
 

@@ -2,6 +2,8 @@
 
 #include "ThreadState.h"
 
+#include <vector>
+
 namespace
 {
 
@@ -13,6 +15,9 @@ HINSTANCE ModuleOfThisCode()
                        reinterpret_cast<LPCWSTR>(&ModuleOfThisCode), &module);
     return module;
 }
+
+// Module paths may be longer than MAX_PATH; this is as far as the loader goes.
+constexpr DWORD kLongestModulePath = 32768;
 
 } // namespace
 
@@ -60,4 +65,18 @@ HINSTANCE AfxGetResourceHandle()
 void AfxSetResourceHandle(HINSTANCE resourceModule)
 {
     AfxGetModuleState()->m_hCurrentResourceHandle = resourceModule;
+}
+
+std::wstring ModuleFilePath(HINSTANCE module)
+{
+    std::vector<wchar_t> path(MAX_PATH);
+    for (;;)
+    {
+        DWORD length = GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0)
+            return std::wstring();
+        if (length < path.size() || path.size() >= kLongestModulePath)
+            return std::wstring(path.data(), length);
+        path.resize(path.size() * 2);
+    }
 }

@@ -5,6 +5,8 @@
 // switches to its own state never picks up a resource of the host program with the same id.
 #include <windows.h>
 
+#include <string>
+
 class CWinApp;
 
 class CModuleState
@@ -42,3 +44,6 @@ private:
 HINSTANCE AfxGetInstanceHandle();
 HINSTANCE AfxGetResourceHandle();
 void AfxSetResourceHandle(HINSTANCE resourceModule);
+
+// The module's full file path; empty when it cannot be had.
+std::wstring ModuleFilePath(HINSTANCE module);

@@ -1,6 +1,7 @@
 #include "HtmlCtrl.h"
 
 #include "Application.h"
+#include "AsciiCase.h"
 #include "Controls.h"
 #include "LoadStringUtils.h"
 #include "PrivateMessages.h"
@@ -27,27 +28,17 @@ const wchar_t kThankYouMarker[] = L"ROLE_ProductRegistrationThankYou";
 // or open a file or share.
 const wchar_t* const kWebAddressPrefixes[] = {L"http://", L"https://"};
 
-wchar_t FoldAsciiLetter(wchar_t character)
-{
-    return character >= L'A' && character <= L'Z' ? character - L'A' + L'a' : character;
-}
-
 // Whether the text begins with the (lower-case) prefix, comparing only A to Z without case.
-bool StartsWithAsciiNoCase(const wchar_t* text, const wchar_t* prefix)
+bool StartsWithAsciiNoCase(const std::wstring& text, const std::wstring& prefix)
 {
-    for (; *prefix != L'\0'; ++text, ++prefix)
-    {
-        if (FoldAsciiLetter(*text) != *prefix)
-            return false;
-    }
-    return true;
+    return ToLowerAscii(text.substr(0, prefix.size())) == prefix;
 }
 
 bool IsWebAddress(const std::wstring& url)
 {
     for (const wchar_t* prefix : kWebAddressPrefixes)
     {
-        if (StartsWithAsciiNoCase(url.c_str(), prefix))
+        if (StartsWithAsciiNoCase(url, prefix))
             return true;
     }
     return false;
@@ -217,7 +208,7 @@ const MessageMap* CHtmlCtrl::GetMessageMap() const
 {
     // Neither the view's destroy handling nor its activation of a frame: this is a control.
     static const MessageMapEntry entries[] = {
-        MapMessage(WM_DESTROY, &Handle<&CHtmlCtrl::OnPlainDestroy>),
+        MapMessage(WM_DESTROY, &Handle<&CWnd::OnDestroy>),
         MapMessage(WM_MOUSEACTIVATE, &Handle<&CHtmlCtrl::OnPlainMouseActivate>),
     };
     static const MessageMap map = MakeMessageMap(CHtmlView::GetMessageMap(), entries);
@@ -226,11 +217,6 @@ const MessageMap* CHtmlCtrl::GetMessageMap() const
 
 void CHtmlCtrl::PostNcDestroy()
 {
-}
-
-void CHtmlCtrl::OnPlainDestroy()
-{
-    Default();
 }
 
 LRESULT CHtmlCtrl::OnPlainMouseActivate(WPARAM, LPARAM)

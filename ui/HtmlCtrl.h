@@ -52,7 +52,6 @@ protected:
     void PostNcDestroy() override;
 
 private:
-    void OnPlainDestroy();
     LRESULT OnPlainMouseActivate(WPARAM wParam, LPARAM lParam);
     void ResetProgress();
     // The root element's markup of the current document; empty when it cannot be had.

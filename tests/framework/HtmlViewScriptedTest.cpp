@@ -10,6 +10,7 @@
 #include <mshtml.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
     bool newWindowHadDispatchSlot = false;
     bool refuseNewWindows = false;
     bool destroyOnComplete = false;
+    // Every handler fails after it has recorded its call.
+    bool throwFromHandlers = false;
+    std::vector<std::wstring> translated;
     bool* deleted = nullptr;
 
     ~RecordingView() override
@@ -53,16 +57,30 @@ public:
                            const std::vector<BYTE>& postData, LPCWSTR headers, BOOL*) override
     {
         navigations.push_back({url, flags, targetFrame, postData, headers});
+        FailIfAsked();
     }
     void OnProgressChange(long value, long maximum) override
     {
         progress.emplace_back(value, maximum);
+        FailIfAsked();
     }
     void OnDocumentComplete(LPCWSTR url) override
     {
         completed.push_back(url);
         if (destroyOnComplete)
             DestroyWindow();
+        FailIfAsked();
+    }
+    HRESULT OnTranslateUrl(DWORD translation, OLECHAR* urlIn, OLECHAR** urlOut) override
+    {
+        translated.push_back(urlIn);
+        FailIfAsked();
+        return CHtmlView::OnTranslateUrl(translation, urlIn, urlOut);
+    }
+    void FailIfAsked() const
+    {
+        if (throwFromHandlers)
+            throw std::runtime_error("handler failed");
     }
     void OnNewWindow2(IDispatch** newDispatch, BOOL* cancel) override
     {
@@ -187,6 +205,24 @@ TEST_F(HtmlViewScriptedTest, AViewThatGoesInsideAnEventLeavesNothingBehind)
     EXPECT_EQ(ScriptedBrowser::LiveObjects().controls, 0);
     EXPECT_EQ(ScriptedBrowser::LiveObjects().documents, 0);
     EXPECT_EQ(ComObjectCount::Live(), 0);
+}
+
+TEST_F(HtmlViewScriptedTest, AHandlersErrorNeverTravelsBackIntoTheControl)
+{
+    m_view->throwFromHandlers = true;
+    Browser().SetCompletion(ScriptedCompletion::Held);
+    EXPECT_NO_THROW(m_view->Navigate2(kPageUrl));
+    EXPECT_NO_THROW(Browser().ScriptProgress(10, 100));
+    EXPECT_NO_THROW(Browser().ScriptProgress(100, 100));
+    bool completed = false;
+    EXPECT_NO_THROW(completed = Browser().CompletePending());
+    EXPECT_TRUE(completed);
+    // The control went on after each failed handler.
+    EXPECT_EQ(m_view->translated, std::vector<std::wstring>({kPageUrl}));
+    EXPECT_EQ(m_view->navigations.size(), 1u);
+    EXPECT_EQ(m_view->progress.size(), 2u);
+    EXPECT_EQ(m_view->completed, std::vector<std::wstring>({kPageUrl}));
+    EXPECT_EQ(Browser().Translations().back().result, S_FALSE);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The browser control against the scripted WebBrowser control of the tests: progress, status
 // text, "app:" commands, the thank-you marker, the locked and maximised states and new-window
 // links, each through the control's real events.
+#include "BrowserControlTestSupport.h"
 #include "BrowserTestDialog.h"
 #include "BrowserTestSupport.h"
 #include "ComObjectCount.h"
@@ -25,6 +26,7 @@ using ZvTest::PumpPending;
 using ZvTest::PumpUntil;
 using ZvTest::ScriptedBrowser;
 using ZvTest::ScriptedCompletion;
+using ZvTest::TextOf;
 
 namespace
 {
@@ -32,14 +34,6 @@ namespace
 const wchar_t kSiteUrl[] = L"https://register.zevrane.example/welcome";
 const wchar_t kTransferring[] = L"Transferring data from website...";
 const wchar_t kDone[] = L"Done";
-
-std::vector<UINT> g_beeps;
-
-BOOL WINAPI RecordingMessageBeep(UINT type)
-{
-    g_beeps.push_back(type);
-    return TRUE;
-}
 
 struct ShellExecution
 {
@@ -53,19 +47,30 @@ struct ShellExecution
 
 std::vector<ShellExecution> g_executions;
 
+struct MessageBoxCall
+{
+    HWND owner;
+    UINT type;
+};
+
+std::vector<MessageBoxCall> g_messageBoxes;
+
+// Records the owner and the style, then shows the box for the watcher to read and dismiss.
+int WINAPI RecordingMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)
+{
+    g_messageBoxes.push_back({owner, type});
+    using MessageBoxFunction = int(WINAPI*)(HWND, LPCWSTR, LPCWSTR, UINT);
+    const auto shown = reinterpret_cast<MessageBoxFunction>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "MessageBoxW")));
+    return shown(owner, text, caption, type);
+}
+
 HINSTANCE WINAPI RecordingShellExecute(HWND owner, LPCWSTR verb, LPCWSTR file, LPCWSTR parameters,
                                        LPCWSTR folder, INT show)
 {
     g_executions.push_back({owner, verb ? verb : L"", file ? file : L"", parameters != nullptr,
                             folder ? folder : L"", show});
     return reinterpret_cast<HINSTANCE>(42);
-}
-
-std::wstring TextOf(const CWnd& window)
-{
-    CString text;
-    window.GetWindowText(text);
-    return text.GetString();
 }
 
 int RangeHigh(const CProgressCtrl& bar)
@@ -85,11 +90,7 @@ class HtmlCtrlTest : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(CoInitialize(nullptr), S_OK);
-        INITCOMMONCONTROLSEX classes = {sizeof(classes), ICC_PROGRESS_CLASS};
-        InitCommonControlsEx(&classes);
-        AfxEnableControlContainer();
-        g_beeps.clear();
+        ASSERT_EQ(ZvTest::PrepareBrowserControlThread(), S_OK);
         g_executions.clear();
         m_registration.emplace(ScriptedBrowser::Register());
         ASSERT_TRUE(m_registration->IsRegistered());
@@ -189,15 +190,14 @@ TEST_F(HtmlCtrlTest, ProgressWithAMaximumOfZeroOrBelowChangesNothing)
 
 TEST_F(HtmlCtrlTest, BeepCommandBeepsCancelsAndStillStartsTheBarAndTheText)
 {
-    ZvTest::ImportPatch beep(GetModuleHandleW(nullptr), "user32.dll", "MessageBeep",
-                             reinterpret_cast<void*>(&RecordingMessageBeep));
-    ASSERT_TRUE(beep.Applied());
+    ZvTest::BeepRecorder beeps;
+    ASSERT_TRUE(beeps.Applied());
     Load(kSiteUrl);
     m_dialog->m_messages.clear();
     Control().m_rangeSet = true;
 
     Browser().NavigateFromPage(L"app:Beep");
-    EXPECT_EQ(g_beeps, std::vector<UINT>({MB_ICONASTERISK}));
+    EXPECT_EQ(beeps.Beeps(), std::vector<UINT>({MB_ICONASTERISK}));
     EXPECT_TRUE(Browser().Navigations().back().cancelled);
     EXPECT_FALSE(Control().m_rangeSet);
     EXPECT_TRUE(IsShown(m_dialog->m_progress));
@@ -216,6 +216,10 @@ TEST_F(HtmlCtrlTest, TheAppPrefixCountsInAnyCaseButTheCommandOnlyAsWritten)
     CWinApp application(L"browser tests");
     application.m_pMainWnd = &*m_dialog;
     m_dialog->ShowWindow(SW_SHOW);
+    g_messageBoxes.clear();
+    ZvTest::ImportPatch messageBox(GetModuleHandleW(nullptr), "user32.dll", "MessageBoxW",
+                                   reinterpret_cast<void*>(&RecordingMessageBox));
+    ASSERT_TRUE(messageBox.Applied());
     ZvTest::MessageBoxWatcher watcher;
 
     Browser().NavigateFromPage(L"app:minimise");
@@ -224,6 +228,9 @@ TEST_F(HtmlCtrlTest, TheAppPrefixCountsInAnyCaseButTheCommandOnlyAsWritten)
     ASSERT_EQ(watcher.Seen().size(), 1u);
     EXPECT_EQ(watcher.Seen()[0].caption, L"Unexpected Command");
     EXPECT_EQ(watcher.Seen()[0].text, L"minimise");
+    ASSERT_EQ(g_messageBoxes.size(), 1u);
+    EXPECT_EQ(g_messageBoxes[0].owner, Control().m_hWnd);
+    EXPECT_EQ(g_messageBoxes[0].type, static_cast<UINT>(MB_ICONQUESTION | MB_OK));
 
     Browser().NavigateFromPage(L"APP:Minimise");
     EXPECT_TRUE(Browser().Navigations().back().cancelled);
