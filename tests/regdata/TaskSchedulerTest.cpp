@@ -319,6 +319,14 @@ TEST_P(DeleteMatchingTasksTest, DeletesOnlyTheModelsReminderTasks)
 
     EXPECT_EQ(0, m_scheduler.DeleteMatchingTasks(L"zvquorel", GetParam().parameterText));
 
+    // A deleted file stays listed while the service still holds it.
+    for (const wchar_t* name :
+         {L"zvquorel_ABC123", L"zvquorel_XYZ789", L"zvquorel_1", L"zvquorel_none"})
+    {
+        const std::vector<std::wstring>& remaining = GetParam().remaining;
+        if (std::find(remaining.begin(), remaining.end(), name) == remaining.end())
+            TaskFileGoneSoon(name);
+    }
     EXPECT_THAT(TaskFileNames(), UnorderedElementsAreArray(GetParam().remaining));
 }
 
