@@ -6,8 +6,14 @@ case " $* " in
 *" --gtest_list_tests"*) exec "$wine" "$@" ;;
 esac
 log=$(mktemp)
-"$wine" "$@" >"$log" 2>&1
-rc=$?
+# A loaded wineserver now and then refuses to start a process: it ends at once, having printed
+# nothing at all. Only such a start is tried again; any run that printed something counts.
+for attempt in 1 2 3; do
+    "$wine" "$@" >"$log" 2>&1
+    rc=$?
+    [ "$rc" -ne 0 ] && [ ! -s "$log" ] || break
+    echo "wine-test: the program did not start (exit code $rc, no output); attempt $attempt"
+done
 tr -d '\r' <"$log"
 verdict=0
 [ "$rc" -eq 0 ] || { echo "wine-test: exit code $rc"; verdict=1; }
