@@ -172,6 +172,84 @@ TEST_F(GermanProgressWindow, LongCancellingTextWidensTheButtonToTheLeft)
     EXPECT_EQ(after.bottom, before.bottom);
 }
 
+// In Arabic the client coordinates run from the right: the edge kept is the one that lies
+// on the window's own edge there too, so the button grows toward the bar.
+TEST(ProgressWindowRightToLeft, LongCancelTextWidensTheButtonAwayFromTheWindowsEdge)
+{
+    CUITestingSwitches switches(false, 0x0401);
+    CTestProgressDlg dialog;
+    dialog.Start(nullptr, 1);
+    HWND window = WaitUntilShown(dialog);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYOUTRTL, 0);
+    HWND button = GetDlgItem(window, IDC_PROGRESS_DLG_CANCEL);
+    const RECT before = ItemRect(window, IDC_PROGRESS_DLG_CANCEL);
+    const std::wstring text(30, L'\u0628');
+    const int wanted = 6 * static_cast<int>(text.size());
+    ASSERT_LT(before.right - before.left, wanted);
+    SetWindowTextW(button, text.c_str());
+    dialog.FitCancelButton();
+    const RECT after = ItemRect(window, IDC_PROGRESS_DLG_CANCEL);
+    EXPECT_EQ(after.right, before.right);
+    EXPECT_EQ(after.left, before.right - wanted);
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_EQ(after.bottom, before.bottom);
+    dialog.Stop();
+}
+
+// A window that never takes the focus, so the progress window's thread has no reason to send
+// it anything while the test's thread waits.
+class CParentWindow
+{
+public:
+    CParentWindow(int x, int y, int width, int height)
+        : m_window(CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, L"Static", L"parent",
+                                   WS_POPUP | WS_VISIBLE, x, y, width, height, nullptr, nullptr,
+                                   nullptr, nullptr))
+    {
+        m_wnd.Attach(m_window);
+    }
+    ~CParentWindow()
+    {
+        m_wnd.Detach();
+        DestroyWindow(m_window);
+    }
+    CParentWindow(const CParentWindow&) = delete;
+    CParentWindow& operator=(const CParentWindow&) = delete;
+
+    CWnd* Wnd() { return &m_wnd; }
+
+private:
+    HWND m_window;
+    CWnd m_wnd;
+};
+
+POINT Centre(HWND window)
+{
+    RECT rect = {};
+    GetWindowRect(window, &rect);
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+TEST(ProgressWindowPlace, CentredOnTheParentThatStartNames)
+{
+    CUITestingSwitches switches(false, kEnglish);
+    CParentWindow parent(40, 30, 700, 500);
+    CTestProgressDlg dialog;
+    dialog.Start(parent.Wnd(), 1);
+    HWND window = WaitUntilShown(dialog);
+    ASSERT_NE(window, nullptr);
+    const POINT expected = Centre(parent.Wnd()->m_hWnd);
+    ASSERT_TRUE(WaitUntil(
+        [&]
+        {
+            const POINT centre = Centre(window);
+            return abs(centre.x - expected.x) <= 1 && abs(centre.y - expected.y) <= 1;
+        }))
+        << "centre " << Centre(window).x << "," << Centre(window).y;
+    dialog.Stop();
+}
+
 TEST(ProgressWindowModes, ButtonTextOrNoButtonAndEscapeStillCancels)
 {
     CUITestingSwitches switches(false, kEnglish);
