@@ -1,5 +1,6 @@
 // The progress window run for real on its own thread, driven from the test's thread as the
 // host drives it.
+#include "ImportPatch.h"
 #include "MfcUiTestSupport.h"
 #include "UIHelper.h"
 #include "resource.h"
@@ -248,6 +249,45 @@ TEST(ProgressWindowPlace, CentredOnTheParentThatStartNames)
         }))
         << "centre " << Centre(window).x << "," << Centre(window).y;
     dialog.Stop();
+}
+
+// What the window showed when it was asked to close.
+struct ShownAtClose
+{
+    HWND window = nullptr;
+    int bar = 0;
+    std::wstring percent;
+    std::wstring text;
+};
+
+ShownAtClose g_atClose;
+
+BOOL WINAPI RecordingPostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CLOSE)
+    {
+        g_atClose = {window, BarPosition(window), ItemText(window, IDC_PROGRESS_DLG_PERCENT),
+                     ItemText(window, IDC_PROGRESS_DLG_TEXT)};
+    }
+    static const auto post = reinterpret_cast<decltype(&PostMessageW)>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "PostMessageW")));
+    return post(window, message, wParam, lParam);
+}
+
+TEST_F(ProgressWindow, StopShowsTheWholeBarBeforeItClosesTheWindow)
+{
+    ZvTest::ImportPatch patch(GetModuleHandleW(nullptr), "user32.dll", "PostMessageW",
+                              reinterpret_cast<void*>(&RecordingPostMessage));
+    ASSERT_TRUE(patch.Applied());
+    HWND window = StartAndWait();
+    ASSERT_NE(window, nullptr);
+    dialog.Update(30, 1, L"Almost there");
+    dialog.Stop();
+    EXPECT_EQ(g_atClose.window, window);
+    EXPECT_EQ(g_atClose.bar, 100);
+    EXPECT_EQ(g_atClose.percent, L"100%");
+    EXPECT_EQ(g_atClose.text, L"Almost there");
+    EXPECT_FALSE(IsWindow(window));
 }
 
 TEST(ProgressWindowModes, ButtonTextOrNoButtonAndEscapeStillCancels)
