@@ -13,6 +13,7 @@
 #include <limits>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -288,6 +289,75 @@ TEST_F(ProgressWindow, StopShowsTheWholeBarBeforeItClosesTheWindow)
     EXPECT_EQ(g_atClose.percent, L"100%");
     EXPECT_EQ(g_atClose.text, L"Almost there");
     EXPECT_FALSE(IsWindow(window));
+}
+
+// The z-order requests for windows, as the window's thread makes them.
+struct ZOrderRequest
+{
+    HWND window;
+    HWND insertAfter;
+    UINT flags;
+    bool operator==(const ZOrderRequest& other) const
+    {
+        return window == other.window && insertAfter == other.insertAfter && flags == other.flags;
+    }
+};
+
+std::mutex g_requestsLock;
+std::vector<ZOrderRequest> g_zOrderRequests;
+int g_flashes = 0;
+
+BOOL WINAPI RecordingSetWindowPos(HWND window, HWND insertAfter, int x, int y, int width,
+                                  int height, UINT flags)
+{
+    {
+        std::lock_guard<std::mutex> lock(g_requestsLock);
+        if ((flags & SWP_NOZORDER) == 0)
+            g_zOrderRequests.push_back({window, insertAfter, flags});
+    }
+    static const auto setWindowPos = reinterpret_cast<decltype(&SetWindowPos)>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetWindowPos")));
+    return setWindowPos(window, insertAfter, x, y, width, height, flags);
+}
+
+BOOL WINAPI CountingFlash(PFLASHWINFO)
+{
+    std::lock_guard<std::mutex> lock(g_requestsLock);
+    ++g_flashes;
+    return TRUE;
+}
+
+std::vector<ZOrderRequest> ZOrderRequestsFor(HWND window)
+{
+    std::lock_guard<std::mutex> lock(g_requestsLock);
+    std::vector<ZOrderRequest> found;
+    for (const ZOrderRequest& request : g_zOrderRequests)
+    {
+        if (request.window == window)
+            found.push_back(request);
+    }
+    return found;
+}
+
+// The window comes to the top without waiting for the host when it starts, and again with each
+// update; unlike the base dialog it does not flash.
+TEST_F(ProgressWindow, ComesToTheTopAtTheStartAndWithEachUpdateWithoutFlashing)
+{
+    ZvTest::ImportPatch placing(GetModuleHandleW(nullptr), "user32.dll", "SetWindowPos",
+                                reinterpret_cast<void*>(&RecordingSetWindowPos));
+    ZvTest::ImportPatch flashing(GetModuleHandleW(nullptr), "user32.dll", "FlashWindowEx",
+                                 reinterpret_cast<void*>(&CountingFlash));
+    ASSERT_TRUE(placing.Applied());
+    ASSERT_TRUE(flashing.Applied());
+    HWND window = StartAndWait();
+    ASSERT_NE(window, nullptr);
+    const ZOrderRequest atStart = {window, HWND_TOP, SWP_NOSIZE | SWP_NOMOVE | SWP_ASYNCWINDOWPOS};
+    EXPECT_EQ(ZOrderRequestsFor(window), std::vector<ZOrderRequest>{atStart});
+    dialog.Update(10, 0);
+    const ZOrderRequest atUpdate = {window, HWND_TOP, SWP_NOSIZE | SWP_NOMOVE};
+    EXPECT_EQ(ZOrderRequestsFor(window), (std::vector<ZOrderRequest>{atStart, atUpdate}));
+    EXPECT_EQ(g_flashes, 0);
+    dialog.Stop();
 }
 
 TEST(ProgressWindowModes, ButtonTextOrNoButtonAndEscapeStillCancels)
