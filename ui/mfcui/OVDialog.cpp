@@ -93,6 +93,15 @@ bool FormatSystemText(DWORD code, LANGID language, std::wstring& text, DWORD& er
     return true;
 }
 
+// A zero-filled global copy of the bytes; null when there is no memory for it.
+HGLOBAL CopyToGlobalMemory(const void* bytes, size_t size)
+{
+    HGLOBAL copy = ::GlobalAlloc(GMEM_ZEROINIT, size);
+    if (copy != nullptr)
+        memcpy(copy, bytes, size);
+    return copy;
+}
+
 } // namespace
 
 COVDialog::COVDialog(UINT templateId, CWnd* parent) : CDialog(templateId, parent)
@@ -249,10 +258,7 @@ HGLOBAL COVDialog::CopyDialogTemplate(LPCWSTR templateName)
     const DWORD size = found != nullptr ? ::SizeofResource(module, found) : 0;
     if (resource == nullptr || size == 0)
         return nullptr;
-    HGLOBAL copy = ::GlobalAlloc(GMEM_ZEROINIT, size);
-    if (copy != nullptr)
-        memcpy(copy, resource, size);
-    return copy;
+    return CopyToGlobalMemory(resource, size);
 }
 
 BOOL COVDialog::CreateIndirect(LPCDLGTEMPLATE dialogTemplate, CWnd* parent, void* dialogInit)
@@ -284,10 +290,7 @@ DLGTEMPLATE* COVDialog::WritableTemplate(OVUtils::CUniqueGlobal<void>& ownCopy) 
     const size_t size = locked != nullptr ? DialogTemplateSize(locked) : 0;
     if (size == 0)
         return nullptr;
-    ownCopy.Reset(::GlobalAlloc(GMEM_ZEROINIT, size));
-    if (ownCopy.Get() == nullptr)
-        return nullptr;
-    memcpy(ownCopy.Get(), locked, size);
+    ownCopy.Reset(CopyToGlobalMemory(locked, size));
     return static_cast<DLGTEMPLATE*>(ownCopy.Get());
 }
 

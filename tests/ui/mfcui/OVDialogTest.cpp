@@ -219,6 +219,28 @@ TEST(RightToLeft, ModelessCreationLaysOutTheCallersTemplate)
     dialog.DestroyWindow();
 }
 
+// A classic template (not the extended form) keeps its extended style right after the style.
+struct ClassicTemplate
+{
+    DLGTEMPLATE header;
+    WORD menu;
+    WORD windowClass;
+    WORD title;
+};
+
+TEST(RightToLeft, ModelessCreationLaysOutAClassicTemplateToo)
+{
+    ClassicTemplate classic = {
+        {WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0, 0, 0, 0, 200, 100}, 0, 0, 0};
+    CTestDialog dialog(IDD_PROGRESS);
+    dialog.m_language = 0x040D;
+    ASSERT_TRUE(dialog.CreateIndirect(&classic.header, nullptr));
+    EXPECT_NE(GetWindowLongW(dialog.m_hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL, 0);
+    EXPECT_EQ(classic.header.dwExtendedStyle, static_cast<DWORD>(WS_EX_LAYOUTRTL));
+    EXPECT_EQ(classic.header.style, static_cast<DWORD>(WS_POPUP | WS_CAPTION | DS_MODALFRAME));
+    dialog.DestroyWindow();
+}
+
 UINT g_messageBoxType = 0;
 
 int WINAPI RecordMessageBox(HWND, LPCWSTR, LPCWSTR, UINT type)

@@ -1,5 +1,6 @@
 // The progress window run for real on its own thread, driven from the test's thread as the
 // host drives it.
+#include "ImportPatch.h"
 #include "MfcUiTestSupport.h"
 #include "UIHelper.h"
 #include "resource.h"
@@ -12,6 +13,7 @@
 #include <limits>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -170,6 +172,192 @@ TEST_F(GermanProgressWindow, LongCancellingTextWidensTheButtonToTheLeft)
     EXPECT_EQ(after.left, before.right - wanted);
     EXPECT_EQ(after.top, before.top);
     EXPECT_EQ(after.bottom, before.bottom);
+}
+
+// In Arabic the client coordinates run from the right: the edge kept is the one that lies
+// on the window's own edge there too, so the button grows toward the bar.
+TEST(ProgressWindowRightToLeft, LongCancelTextWidensTheButtonAwayFromTheWindowsEdge)
+{
+    CUITestingSwitches switches(false, 0x0401);
+    CTestProgressDlg dialog;
+    dialog.Start(nullptr, 1);
+    HWND window = WaitUntilShown(dialog);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYOUTRTL, 0);
+    HWND button = GetDlgItem(window, IDC_PROGRESS_DLG_CANCEL);
+    const RECT before = ItemRect(window, IDC_PROGRESS_DLG_CANCEL);
+    const std::wstring text(30, L'\u0628');
+    const int wanted = 6 * static_cast<int>(text.size());
+    ASSERT_LT(before.right - before.left, wanted);
+    SetWindowTextW(button, text.c_str());
+    dialog.FitCancelButton();
+    const RECT after = ItemRect(window, IDC_PROGRESS_DLG_CANCEL);
+    EXPECT_EQ(after.right, before.right);
+    EXPECT_EQ(after.left, before.right - wanted);
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_EQ(after.bottom, before.bottom);
+    dialog.Stop();
+}
+
+// A window that never takes the focus, so the progress window's thread has no reason to send
+// it anything while the test's thread waits.
+class CParentWindow
+{
+public:
+    CParentWindow(int x, int y, int width, int height)
+        : m_window(CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, L"Static", L"parent",
+                                   WS_POPUP | WS_VISIBLE, x, y, width, height, nullptr, nullptr,
+                                   nullptr, nullptr))
+    {
+        m_wnd.Attach(m_window);
+    }
+    ~CParentWindow()
+    {
+        m_wnd.Detach();
+        DestroyWindow(m_window);
+    }
+    CParentWindow(const CParentWindow&) = delete;
+    CParentWindow& operator=(const CParentWindow&) = delete;
+
+    CWnd* Wnd() { return &m_wnd; }
+
+private:
+    HWND m_window;
+    CWnd m_wnd;
+};
+
+POINT Centre(HWND window)
+{
+    RECT rect = {};
+    GetWindowRect(window, &rect);
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+TEST(ProgressWindowPlace, CentredOnTheParentThatStartNames)
+{
+    CUITestingSwitches switches(false, kEnglish);
+    CParentWindow parent(40, 30, 700, 500);
+    CTestProgressDlg dialog;
+    dialog.Start(parent.Wnd(), 1);
+    HWND window = WaitUntilShown(dialog);
+    ASSERT_NE(window, nullptr);
+    const POINT expected = Centre(parent.Wnd()->m_hWnd);
+    ASSERT_TRUE(WaitUntil(
+        [&]
+        {
+            const POINT centre = Centre(window);
+            return abs(centre.x - expected.x) <= 1 && abs(centre.y - expected.y) <= 1;
+        }))
+        << "centre " << Centre(window).x << "," << Centre(window).y;
+    dialog.Stop();
+}
+
+// What the window showed when it was asked to close.
+struct ShownAtClose
+{
+    HWND window = nullptr;
+    int bar = 0;
+    std::wstring percent;
+    std::wstring text;
+};
+
+ShownAtClose g_atClose;
+
+BOOL WINAPI RecordingPostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CLOSE)
+    {
+        g_atClose = {window, BarPosition(window), ItemText(window, IDC_PROGRESS_DLG_PERCENT),
+                     ItemText(window, IDC_PROGRESS_DLG_TEXT)};
+    }
+    static const auto post = reinterpret_cast<decltype(&PostMessageW)>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "PostMessageW")));
+    return post(window, message, wParam, lParam);
+}
+
+TEST_F(ProgressWindow, StopShowsTheWholeBarBeforeItClosesTheWindow)
+{
+    ZvTest::ImportPatch patch(GetModuleHandleW(nullptr), "user32.dll", "PostMessageW",
+                              reinterpret_cast<void*>(&RecordingPostMessage));
+    ASSERT_TRUE(patch.Applied());
+    HWND window = StartAndWait();
+    ASSERT_NE(window, nullptr);
+    dialog.Update(30, 1, L"Almost there");
+    dialog.Stop();
+    EXPECT_EQ(g_atClose.window, window);
+    EXPECT_EQ(g_atClose.bar, 100);
+    EXPECT_EQ(g_atClose.percent, L"100%");
+    EXPECT_EQ(g_atClose.text, L"Almost there");
+    EXPECT_FALSE(IsWindow(window));
+}
+
+// The z-order requests for windows, as the window's thread makes them.
+struct ZOrderRequest
+{
+    HWND window;
+    HWND insertAfter;
+    UINT flags;
+    bool operator==(const ZOrderRequest& other) const
+    {
+        return window == other.window && insertAfter == other.insertAfter && flags == other.flags;
+    }
+};
+
+std::mutex g_requestsLock;
+std::vector<ZOrderRequest> g_zOrderRequests;
+int g_flashes = 0;
+
+BOOL WINAPI RecordingSetWindowPos(HWND window, HWND insertAfter, int x, int y, int width,
+                                  int height, UINT flags)
+{
+    {
+        std::lock_guard<std::mutex> lock(g_requestsLock);
+        if ((flags & SWP_NOZORDER) == 0)
+            g_zOrderRequests.push_back({window, insertAfter, flags});
+    }
+    static const auto setWindowPos = reinterpret_cast<decltype(&SetWindowPos)>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetWindowPos")));
+    return setWindowPos(window, insertAfter, x, y, width, height, flags);
+}
+
+BOOL WINAPI CountingFlash(PFLASHWINFO)
+{
+    std::lock_guard<std::mutex> lock(g_requestsLock);
+    ++g_flashes;
+    return TRUE;
+}
+
+std::vector<ZOrderRequest> ZOrderRequestsFor(HWND window)
+{
+    std::lock_guard<std::mutex> lock(g_requestsLock);
+    std::vector<ZOrderRequest> found;
+    for (const ZOrderRequest& request : g_zOrderRequests)
+    {
+        if (request.window == window)
+            found.push_back(request);
+    }
+    return found;
+}
+
+// The window comes to the top without waiting for the host when it starts, and again with each
+// update; unlike the base dialog it does not flash.
+TEST_F(ProgressWindow, ComesToTheTopAtTheStartAndWithEachUpdateWithoutFlashing)
+{
+    ZvTest::ImportPatch placing(GetModuleHandleW(nullptr), "user32.dll", "SetWindowPos",
+                                reinterpret_cast<void*>(&RecordingSetWindowPos));
+    ZvTest::ImportPatch flashing(GetModuleHandleW(nullptr), "user32.dll", "FlashWindowEx",
+                                 reinterpret_cast<void*>(&CountingFlash));
+    ASSERT_TRUE(placing.Applied());
+    ASSERT_TRUE(flashing.Applied());
+    HWND window = StartAndWait();
+    ASSERT_NE(window, nullptr);
+    const ZOrderRequest atStart = {window, HWND_TOP, SWP_NOSIZE | SWP_NOMOVE | SWP_ASYNCWINDOWPOS};
+    EXPECT_EQ(ZOrderRequestsFor(window), std::vector<ZOrderRequest>{atStart});
+    dialog.Update(10, 0);
+    const ZOrderRequest atUpdate = {window, HWND_TOP, SWP_NOSIZE | SWP_NOMOVE};
+    EXPECT_EQ(ZOrderRequestsFor(window), (std::vector<ZOrderRequest>{atStart, atUpdate}));
+    EXPECT_EQ(g_flashes, 0);
+    dialog.Stop();
 }
 
 TEST(ProgressWindowModes, ButtonTextOrNoButtonAndEscapeStillCancels)
