@@ -52,9 +52,9 @@ public:
 
     bool SetProgressV(double percentage, int flag, va_list arguments) override
     {
-        if (::IsWindow(m_SecondProgress.GetSafeHwnd()))
+        if (::IsWindow(m_SecondProgress.GetProgressWindow()))
             return m_SecondProgress.SetProgress(percentage, flag, arguments);
-        if (::IsWindow(m_FirstProgress.GetSafeHwnd()))
+        if (::IsWindow(m_FirstProgress.GetProgressWindow()))
             return m_FirstProgress.SetProgress(percentage, flag, arguments);
         return true;
     }

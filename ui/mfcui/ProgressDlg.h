@@ -38,6 +38,9 @@ public:
     virtual void FitCancelButton();
     virtual void Cancel();
 
+    // The window while it exists; safe to ask from the host's thread.
+    HWND GetProgressWindow() const { return m_window.load(); }
+
 protected:
     const MessageMap* GetMessageMap() const override;
     void DoDataExchange(CDataExchange* exchange) override;
