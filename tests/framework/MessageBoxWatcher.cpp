@@ -76,13 +76,18 @@ void MessageBoxWatcher::Watch()
             {
                 continue;
             }
-            std::lock_guard<std::mutex> hold(m_lock);
             if (std::find(m_answered.begin(), m_answered.end(), window) != m_answered.end())
             {
                 continue;
             }
             m_answered.push_back(window);
-            m_seen.push_back({WindowText(window), WindowText(text)});
+            // Read without the lock: reading the box's texts waits for the watched thread, which
+            // may itself be waiting for the lock in Seen().
+            SeenMessageBox box{WindowText(window), WindowText(text)};
+            {
+                std::lock_guard<std::mutex> hold(m_lock);
+                m_seen.push_back(std::move(box));
+            }
             PostMessageW(window, WM_COMMAND, IDOK, 0);
         }
         Sleep(10);

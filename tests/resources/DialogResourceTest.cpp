@@ -82,6 +82,24 @@ void ExpectShellFont(const DialogTemplate& dialog, WORD weight)
     EXPECT_EQ(dialog.typeface, L"MS Shell Dlg");
 }
 
+// The registration dialog and its page dialog share one size, at the origin, with neither menu
+// nor class of their own.
+void ExpectFullSizeFrame(const DialogTemplate& dialog, DWORD style, DWORD exStyle,
+                         const std::wstring& title, WORD weight)
+{
+    EXPECT_EQ(dialog.style, style) << std::hex << dialog.style;
+    EXPECT_EQ(dialog.exStyle, exStyle) << std::hex << dialog.exStyle;
+    EXPECT_EQ(dialog.helpId, 0u);
+    EXPECT_EQ(dialog.x, 0);
+    EXPECT_EQ(dialog.y, 0);
+    EXPECT_EQ(dialog.cx, 516);
+    EXPECT_EQ(dialog.cy, 314);
+    EXPECT_FALSE(dialog.menu.present);
+    EXPECT_FALSE(dialog.windowClass.present);
+    EXPECT_EQ(dialog.title, title);
+    ExpectShellFont(dialog, weight);
+}
+
 TEST(RegistrationDialogTemplate, ExistsInEnglishArabicAndHebrewOnly)
 {
     EXPECT_EQ(Library().Languages(RT_DIALOG, MAKEINTRESOURCEW(IDD_QUOREL_DIALOG)),
@@ -103,17 +121,7 @@ TEST(RegistrationDialogTemplate, EachLanguageHoldsTheDialogAndItsFourControls)
     {
         SCOPED_TRACE("language " + std::to_string(testCase.language));
         DialogTemplate dialog = ReadTemplate(IDD_QUOREL_DIALOG, testCase.language);
-        EXPECT_EQ(dialog.style, 0x90CA00CCu);
-        EXPECT_EQ(dialog.exStyle, testCase.exStyle);
-        EXPECT_EQ(dialog.helpId, 0u);
-        EXPECT_EQ(dialog.x, 0);
-        EXPECT_EQ(dialog.y, 0);
-        EXPECT_EQ(dialog.cx, 516);
-        EXPECT_EQ(dialog.cy, 314);
-        EXPECT_FALSE(dialog.menu.present);
-        EXPECT_FALSE(dialog.windowClass.present);
-        EXPECT_EQ(dialog.title, L"Quorel");
-        ExpectShellFont(dialog, 0);
+        ExpectFullSizeFrame(dialog, 0x90CA00CC, testCase.exStyle, L"Quorel", 0);
         ASSERT_EQ(dialog.items.size(), std::size(kRegistrationItems));
         for (size_t index = 0; index < dialog.items.size(); ++index)
             ExpectItem(dialog.items[index], kRegistrationItems[index]);
@@ -125,16 +133,7 @@ TEST(PageDialogTemplate, IsABareChildInEnglishOnly)
     EXPECT_EQ(Library().Languages(RT_DIALOG, MAKEINTRESOURCEW(IDD_REMINDER)),
               std::set<LANGID>{kEnglish});
     DialogTemplate dialog = ReadTemplate(IDD_REMINDER, kEnglish);
-    EXPECT_EQ(dialog.style, 0x42080848u);
-    EXPECT_EQ(dialog.exStyle, 0u);
-    EXPECT_EQ(dialog.x, 0);
-    EXPECT_EQ(dialog.y, 0);
-    EXPECT_EQ(dialog.cx, 516);
-    EXPECT_EQ(dialog.cy, 314);
-    EXPECT_FALSE(dialog.menu.present);
-    EXPECT_FALSE(dialog.windowClass.present);
-    EXPECT_EQ(dialog.title, L"");
-    ExpectShellFont(dialog, FW_NORMAL);
+    ExpectFullSizeFrame(dialog, 0x42080848, 0, L"", FW_NORMAL);
     EXPECT_TRUE(dialog.items.empty());
 }
 

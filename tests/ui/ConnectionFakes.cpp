@@ -13,6 +13,8 @@ namespace
 
 ConnectionFakes* g_active = nullptr;
 
+using ConnectedStateFunction = BOOL(WINAPI*)(LPDWORD, DWORD);
+
 // The worker never waits longer than this for a held pause to be released.
 constexpr DWORD kHeldPauseGuardMs = 60000;
 
@@ -22,11 +24,13 @@ ConnectionFakes::ConnectionFakes(HMODULE module, ConnectionScript script, bool f
     : m_script(script)
 {
     g_active = this;
+    // With Wine's own WinINet the test still passes through a stand-in, which notes the thread.
+    m_patches.push_back(std::make_unique<ImportPatch>(
+        module, "wininet.dll", "InternetGetConnectedState",
+        reinterpret_cast<void*>(fakeWinInet ? &FakeInternetGetConnectedState
+                                            : &PassOnInternetGetConnectedState)));
     if (fakeWinInet)
     {
-        m_patches.push_back(
-            std::make_unique<ImportPatch>(module, "wininet.dll", "InternetGetConnectedState",
-                                          reinterpret_cast<void*>(&FakeInternetGetConnectedState)));
         m_patches.push_back(
             std::make_unique<ImportPatch>(module, "wininet.dll", "InternetCheckConnectionW",
                                           reinterpret_cast<void*>(&FakeInternetCheckConnectionW)));
@@ -138,10 +142,27 @@ void ConnectionFakes::Record(std::wstring text)
     m_laterWorkers.push_back(OpenThread(SYNCHRONIZE, FALSE, thread));
 }
 
+void ConnectionFakes::NoteTestingThread()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const DWORD thread = GetCurrentThreadId();
+    if (std::find(m_testingThreads.begin(), m_testingThreads.end(), thread) ==
+        m_testingThreads.end())
+        m_testingThreads.push_back(thread);
+}
+
+bool ConnectionFakes::IsTestingThread()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::find(m_testingThreads.begin(), m_testingThreads.end(), GetCurrentThreadId()) !=
+           m_testingThreads.end();
+}
+
 BOOL WINAPI ConnectionFakes::FakeInternetGetConnectedState(LPDWORD flags, DWORD)
 {
     if (g_active == nullptr)
         return FALSE;
+    g_active->NoteTestingThread();
     g_active->Record(L"test");
     const int test = ++g_active->m_tests;
     const bool connected =
@@ -159,10 +180,26 @@ BOOL WINAPI ConnectionFakes::FakeInternetCheckConnectionW(LPCWSTR url, DWORD fla
     return g_active->m_script.forcedCheckResult;
 }
 
+BOOL WINAPI ConnectionFakes::PassOnInternetGetConnectedState(LPDWORD flags, DWORD reserved)
+{
+    if (g_active != nullptr)
+        g_active->NoteTestingThread();
+    // Looked up, not called by name: the name leads back through the patched import.
+    auto real = reinterpret_cast<ConnectedStateFunction>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"wininet.dll"), "InternetGetConnectedState")));
+    return real != nullptr ? real(flags, reserved) : FALSE;
+}
+
 void WINAPI ConnectionFakes::FakeSleep(DWORD milliseconds)
 {
     if (g_active == nullptr)
         return;
+    if (!g_active->IsTestingThread())
+    {
+        // SleepEx, not Sleep: Sleep is this very stand-in.
+        SleepEx(milliseconds, FALSE);
+        return;
+    }
     g_active->Record(L"pause " + std::to_wstring(milliseconds));
     if (++g_active->m_pauses != g_active->m_script.holdInPause)
         return;

@@ -1,7 +1,9 @@
 #pragma once
 // Stand-ins for WinINet's two connection checks and for Sleep, put into one module's import
 // table: they answer as scripted, record every call in order, and let a test hold the worker
-// in one of its pauses. One set at a time.
+// in one of its pauses. Only a thread that has tested the connection has its pauses stood in
+// for; every other thread of the module (a message-box watcher, say) sleeps for real, unseen.
+// One set at a time.
 #include "ImportPatch.h"
 
 #include <windows.h>
@@ -58,8 +60,11 @@ public:
 private:
     static BOOL WINAPI FakeInternetGetConnectedState(LPDWORD flags, DWORD reserved);
     static BOOL WINAPI FakeInternetCheckConnectionW(LPCWSTR url, DWORD flags, DWORD reserved);
+    static BOOL WINAPI PassOnInternetGetConnectedState(LPDWORD flags, DWORD reserved);
     static void WINAPI FakeSleep(DWORD milliseconds);
     void Record(std::wstring text);
+    void NoteTestingThread();
+    bool IsTestingThread();
 
     ConnectionScript m_script;
     DWORD m_creatorThread = GetCurrentThreadId();
@@ -71,6 +76,7 @@ private:
     HANDLE m_workerThread = nullptr;
     std::vector<DWORD> m_laterWorkerIds;
     std::vector<HANDLE> m_laterWorkers;
+    std::vector<DWORD> m_testingThreads;
     HANDLE m_workerSeen = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     HANDLE m_pauseHeld = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     HANDLE m_pauseReleased = CreateEventW(nullptr, TRUE, FALSE, nullptr);

@@ -79,12 +79,22 @@ TEST_F(QuorelDlgDisplay, ScreenshotOfTheConnectingState)
     std::cout << "screenshot: " << ToUtf8(shot.Picture()) << "\n";
 }
 
+// Alt+Shift+key pressed and let go, as the user types it.
+void TypeChord(WORD key)
+{
+    INPUT keys[] = {Key(VK_MENU, false), Key(VK_SHIFT, false), Key(key, false),
+                    Key(key, true),      Key(VK_SHIFT, true),  Key(VK_MENU, true)};
+    EXPECT_EQ(SendInput(static_cast<UINT>(std::size(keys)), keys, sizeof(INPUT)), std::size(keys));
+}
+
+// One chord at a time: typed together, T and L come as two key messages, and which boxes the
+// first one finds depends on how soon its box is answered. Both keys held at once are the
+// window test's case.
 TEST_F(QuorelDlgDisplay, HotKeysTypedOnTheKeyboardShowTheUrlThenTheCommandLine)
 {
     const std::wstring switches = L"-model HotKeys -serialno HK2";
     Flow flow(switches);
     MessageBoxWatcher watcher;
-    std::vector<SeenMessageBox> seen;
     const DialogRun run = flow.Run({
         flow.WaitForPage(L"175"),
         Do(
@@ -92,25 +102,16 @@ TEST_F(QuorelDlgDisplay, HotKeysTypedOnTheKeyboardShowTheUrlThenTheCommandLine)
             {
                 SetForegroundWindow(flow.dialog.m_hWnd);
                 ::SetFocus(flow.dialog.m_hWnd);
-                // T and L held together, as one chord.
-                INPUT keys[] = {Key(VK_MENU, false), Key(VK_SHIFT, false), Key('T', false),
-                                Key('L', false),     Key('L', true),       Key('T', true),
-                                Key(VK_SHIFT, true), Key(VK_MENU, true)};
-                EXPECT_EQ(SendInput(4, keys, sizeof(INPUT)), 4u);
+                TypeChord('T');
             }),
+        [&] { return watcher.Seen().size() >= 1; },
+        Do([] { TypeChord('L'); }),
         [&] { return watcher.Seen().size() >= 2; },
-        Do(
-            [&]
-            {
-                seen = watcher.Seen();
-                INPUT keys[] = {Key('L', true), Key('T', true), Key(VK_SHIFT, true),
-                                Key(VK_MENU, true)};
-                SendInput(4, keys, sizeof(INPUT));
-            }),
         flow.Send(WMU_CLOSE),
     });
     EXPECT_EQ(run.result, IDCANCEL);
-    ASSERT_GE(seen.size(), 2u);
+    const std::vector<SeenMessageBox> seen = watcher.Seen();
+    ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].text, flow.dialog.m_registrationUrl);
     EXPECT_EQ(seen[1].text, HostCommandLine(switches));
 }

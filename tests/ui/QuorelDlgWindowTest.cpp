@@ -335,6 +335,9 @@ TEST_F(QuorelDlgWindow, AltShiftTShowsTheUrlAndAltShiftLTheCommandLineTheUrlFirs
         if (c.commandLine)
             expected.push_back(HostCommandLine(switches));
         EXPECT_EQ(texts, expected);
+        // Neither the invitation nor the boxes test the connection, nor may the watcher's own
+        // waits pass for a worker's pauses.
+        EXPECT_EQ(flow.fakes.WorkerCount(), 0u);
     }
 }
 
