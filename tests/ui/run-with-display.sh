@@ -28,6 +28,10 @@ windows_path() { printf 'Z:%s' "$1" | sed 's|/|\\|g'; }
 
 cp -a "$template" "$work/prefix"
 export WINEPREFIX="$work/prefix"
+# Wine's own fonts (Tahoma, Marlett for the caption buttons), where this Wine looks for them.
+if [ -d /usr/share/wine/fonts ]; then
+    cp -n /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null
+fi
 mkdir -p "$shots"
 shots=$(cd "$shots" && pwd)
 rm -f "$shots"/*.request "$shots"/*.done
