@@ -82,6 +82,18 @@ void ExpectShellFont(const DialogTemplate& dialog, WORD weight)
     EXPECT_EQ(dialog.typeface, L"MS Shell Dlg");
 }
 
+// The registration dialog and the page dialog inside it: one size, at the origin, with neither
+// a menu nor a window class of their own.
+void ExpectPaneFrame(const DialogTemplate& dialog)
+{
+    EXPECT_EQ(dialog.x, 0);
+    EXPECT_EQ(dialog.y, 0);
+    EXPECT_EQ(dialog.cx, 516);
+    EXPECT_EQ(dialog.cy, 314);
+    EXPECT_FALSE(dialog.menu.present);
+    EXPECT_FALSE(dialog.windowClass.present);
+}
+
 TEST(RegistrationDialogTemplate, ExistsInEnglishArabicAndHebrewOnly)
 {
     EXPECT_EQ(Library().Languages(RT_DIALOG, MAKEINTRESOURCEW(IDD_QUOREL_DIALOG)),
@@ -106,12 +118,7 @@ TEST(RegistrationDialogTemplate, EachLanguageHoldsTheDialogAndItsFourControls)
         EXPECT_EQ(dialog.style, 0x90CA00CCu);
         EXPECT_EQ(dialog.exStyle, testCase.exStyle);
         EXPECT_EQ(dialog.helpId, 0u);
-        EXPECT_EQ(dialog.x, 0);
-        EXPECT_EQ(dialog.y, 0);
-        EXPECT_EQ(dialog.cx, 516);
-        EXPECT_EQ(dialog.cy, 314);
-        EXPECT_FALSE(dialog.menu.present);
-        EXPECT_FALSE(dialog.windowClass.present);
+        ExpectPaneFrame(dialog);
         EXPECT_EQ(dialog.title, L"Quorel");
         ExpectShellFont(dialog, 0);
         ASSERT_EQ(dialog.items.size(), std::size(kRegistrationItems));
@@ -127,12 +134,7 @@ TEST(PageDialogTemplate, IsABareChildInEnglishOnly)
     DialogTemplate dialog = ReadTemplate(IDD_REMINDER, kEnglish);
     EXPECT_EQ(dialog.style, 0x42080848u);
     EXPECT_EQ(dialog.exStyle, 0u);
-    EXPECT_EQ(dialog.x, 0);
-    EXPECT_EQ(dialog.y, 0);
-    EXPECT_EQ(dialog.cx, 516);
-    EXPECT_EQ(dialog.cy, 314);
-    EXPECT_FALSE(dialog.menu.present);
-    EXPECT_FALSE(dialog.windowClass.present);
+    ExpectPaneFrame(dialog);
     EXPECT_EQ(dialog.title, L"");
     ExpectShellFont(dialog, FW_NORMAL);
     EXPECT_TRUE(dialog.items.empty());

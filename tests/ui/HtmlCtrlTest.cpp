@@ -1,10 +1,10 @@
 // The browser control against the scripted WebBrowser control of the tests: progress, status
 // text, "app:" commands, the thank-you marker, the locked and maximised states and new-window
 // links, each through the control's real events.
+#include "BrowserControlTestSupport.h"
 #include "BrowserTestDialog.h"
 #include "BrowserTestSupport.h"
 #include "ComObjectCount.h"
-#include "FrameworkString.h"
 #include "ImportPatch.h"
 #include "MessageBoxWatcher.h"
 #include "PrivateMessages.h"
@@ -25,6 +25,7 @@ using ZvTest::PumpPending;
 using ZvTest::PumpUntil;
 using ZvTest::ScriptedBrowser;
 using ZvTest::ScriptedCompletion;
+using ZvTest::TextOf;
 
 namespace
 {
@@ -32,14 +33,6 @@ namespace
 const wchar_t kSiteUrl[] = L"https://register.zevrane.example/welcome";
 const wchar_t kTransferring[] = L"Transferring data from website...";
 const wchar_t kDone[] = L"Done";
-
-std::vector<UINT> g_beeps;
-
-BOOL WINAPI RecordingMessageBeep(UINT type)
-{
-    g_beeps.push_back(type);
-    return TRUE;
-}
 
 struct ShellExecution
 {
@@ -59,13 +52,6 @@ HINSTANCE WINAPI RecordingShellExecute(HWND owner, LPCWSTR verb, LPCWSTR file, L
     g_executions.push_back({owner, verb ? verb : L"", file ? file : L"", parameters != nullptr,
                             folder ? folder : L"", show});
     return reinterpret_cast<HINSTANCE>(42);
-}
-
-std::wstring TextOf(const CWnd& window)
-{
-    CString text;
-    window.GetWindowText(text);
-    return text.GetString();
 }
 
 int RangeHigh(const CProgressCtrl& bar)
@@ -89,7 +75,6 @@ protected:
         INITCOMMONCONTROLSEX classes = {sizeof(classes), ICC_PROGRESS_CLASS};
         InitCommonControlsEx(&classes);
         AfxEnableControlContainer();
-        g_beeps.clear();
         g_executions.clear();
         m_registration.emplace(ScriptedBrowser::Register());
         ASSERT_TRUE(m_registration->IsRegistered());
@@ -189,15 +174,14 @@ TEST_F(HtmlCtrlTest, ProgressWithAMaximumOfZeroOrBelowChangesNothing)
 
 TEST_F(HtmlCtrlTest, BeepCommandBeepsCancelsAndStillStartsTheBarAndTheText)
 {
-    ZvTest::ImportPatch beep(GetModuleHandleW(nullptr), "user32.dll", "MessageBeep",
-                             reinterpret_cast<void*>(&RecordingMessageBeep));
+    ZvTest::BeepRecorder beep;
     ASSERT_TRUE(beep.Applied());
     Load(kSiteUrl);
     m_dialog->m_messages.clear();
     Control().m_rangeSet = true;
 
     Browser().NavigateFromPage(L"app:Beep");
-    EXPECT_EQ(g_beeps, std::vector<UINT>({MB_ICONASTERISK}));
+    EXPECT_EQ(beep.Beeps(), std::vector<UINT>({MB_ICONASTERISK}));
     EXPECT_TRUE(Browser().Navigations().back().cancelled);
     EXPECT_FALSE(Control().m_rangeSet);
     EXPECT_TRUE(IsShown(m_dialog->m_progress));

@@ -1,11 +1,10 @@
 // The browser control on Wine's own WebBrowser control, which loads no document: creation over
 // the placeholder, navigations that start the bar and the status text, a cancelled "app:"
 // command, and the control's end with its dialog.
+#include "BrowserControlTestSupport.h"
 #include "BrowserTestDialog.h"
 #include "BrowserTestSupport.h"
 #include "ComObjectCount.h"
-#include "FrameworkString.h"
-#include "ImportPatch.h"
 
 #include "Application.h"
 #include "resource.h"
@@ -19,20 +18,7 @@
 namespace
 {
 
-std::vector<UINT> g_beeps;
-
-BOOL WINAPI RecordingMessageBeep(UINT type)
-{
-    g_beeps.push_back(type);
-    return TRUE;
-}
-
-std::wstring TextOf(const CWnd& window)
-{
-    CString text;
-    window.GetWindowText(text);
-    return text.GetString();
-}
+using ZvTest::TextOf;
 
 class HtmlCtrlOnWineTest : public testing::Test
 {
@@ -43,7 +29,6 @@ protected:
         INITCOMMONCONTROLSEX classes = {sizeof(classes), ICC_PROGRESS_CLASS};
         InitCommonControlsEx(&classes);
         AfxEnableControlContainer();
-        g_beeps.clear();
     }
     void TearDown() override { CoUninitialize(); }
 };
@@ -119,15 +104,14 @@ TEST_F(HtmlCtrlOnWineTest, ANavigationStartsTheBarAndTheTransferText)
 
 TEST_F(HtmlCtrlOnWineTest, AnAppCommandIsCarriedOutAndItsNavigationCancelled)
 {
-    ZvTest::ImportPatch beep(GetModuleHandleW(nullptr), "user32.dll", "MessageBeep",
-                             reinterpret_cast<void*>(&RecordingMessageBeep));
+    ZvTest::BeepRecorder beep;
     ASSERT_TRUE(beep.Applied());
     ZvTest::BrowserTestDialog dialog;
     ASSERT_TRUE(dialog.CreateWithBrowser());
     dialog.m_browser.Navigate2(L"app:Beep");
-    ASSERT_TRUE(ZvTest::PumpUntil([&] { return !g_beeps.empty(); }));
+    ASSERT_TRUE(ZvTest::PumpUntil([&] { return !beep.Beeps().empty(); }));
     ZvTest::PumpPending();
-    EXPECT_EQ(g_beeps, std::vector<UINT>({MB_ICONASTERISK}));
+    EXPECT_EQ(beep.Beeps(), std::vector<UINT>({MB_ICONASTERISK}));
     EXPECT_TRUE(dialog.m_messages.empty());
     EXPECT_FALSE(dialog.m_browser.GetHtmlDocument());
     EXPECT_EQ(TextOf(dialog.m_status), L"Transferring data from website...");

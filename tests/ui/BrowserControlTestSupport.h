@@ -1,0 +1,31 @@
+#pragma once
+// What both programs of the browser control's tests use: the beeps of "app:Beep" and the text a
+// window shows.
+#include "ImportPatch.h"
+
+#include "Window.h"
+
+#include <string>
+#include <vector>
+
+namespace ZvTest
+{
+
+// While it lives, MessageBeep in this program records the type of each beep instead of sounding.
+class BeepRecorder
+{
+public:
+    BeepRecorder();
+    BeepRecorder(const BeepRecorder&) = delete;
+    BeepRecorder& operator=(const BeepRecorder&) = delete;
+
+    bool Applied() const { return m_patch.Applied(); }
+    const std::vector<UINT>& Beeps() const;
+
+private:
+    ImportPatch m_patch;
+};
+
+std::wstring TextOf(const CWnd& window);
+
+} // namespace ZvTest
