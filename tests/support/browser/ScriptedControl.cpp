@@ -64,14 +64,7 @@ HRESULT STDMETHODCALLTYPE CScriptedControl::EnumConnectionPoints(IEnumConnection
 HRESULT STDMETHODCALLTYPE CScriptedControl::FindConnectionPoint(REFIID iid,
                                                                 IConnectionPoint** point)
 {
-    if (point == nullptr)
-        return E_POINTER;
-    *point = nullptr;
-    if (iid != DIID_DWebBrowserEvents2)
-        return CONNECT_E_NOCONNECTION;
-    *point = &m_eventPoint;
-    m_eventPoint.AddRef();
-    return S_OK;
+    return m_eventPoint.FindFor(iid, point);
 }
 
 HRESULT STDMETHODCALLTYPE CScriptedControl::GetClassInfo(ITypeInfo** typeInfo)

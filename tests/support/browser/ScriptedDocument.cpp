@@ -170,14 +170,7 @@ HRESULT STDMETHODCALLTYPE CScriptedDocument::EnumConnectionPoints(IEnumConnectio
 HRESULT STDMETHODCALLTYPE CScriptedDocument::FindConnectionPoint(REFIID iid,
                                                                  IConnectionPoint** point)
 {
-    if (point == nullptr)
-        return E_POINTER;
-    *point = nullptr;
-    if (iid != m_events.EventsIid())
-        return CONNECT_E_NOCONNECTION;
-    *point = &m_events;
-    m_events.AddRef();
-    return S_OK;
+    return m_events.FindFor(iid, point);
 }
 
 bool CScriptedDocument::Click(HtmlNode& element)
