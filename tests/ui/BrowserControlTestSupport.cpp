@@ -1,6 +1,9 @@
 #include "BrowserControlTestSupport.h"
 
+#include "Application.h"
 #include "FrameworkString.h"
+
+#include <commctrl.h>
 
 namespace ZvTest
 {
@@ -22,6 +25,19 @@ BOOL WINAPI RecordingMessageBeep(UINT type)
 }
 
 } // namespace
+
+void BrowserControlTest::SetUp()
+{
+    ASSERT_EQ(CoInitialize(nullptr), S_OK);
+    INITCOMMONCONTROLSEX classes = {sizeof(classes), ICC_PROGRESS_CLASS};
+    InitCommonControlsEx(&classes);
+    AfxEnableControlContainer();
+}
+
+void BrowserControlTest::TearDown()
+{
+    CoUninitialize();
+}
 
 BeepRecorder::BeepRecorder()
     : m_patch(GetModuleHandleW(nullptr), "user32.dll", "MessageBeep",

@@ -66,15 +66,12 @@ bool IsShown(const CWnd& window)
     return (window.GetStyle() & WS_VISIBLE) != 0;
 }
 
-class HtmlCtrlTest : public testing::Test
+class HtmlCtrlTest : public ZvTest::BrowserControlTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(CoInitialize(nullptr), S_OK);
-        INITCOMMONCONTROLSEX classes = {sizeof(classes), ICC_PROGRESS_CLASS};
-        InitCommonControlsEx(&classes);
-        AfxEnableControlContainer();
+        ASSERT_NO_FATAL_FAILURE(BrowserControlTest::SetUp());
         g_executions.clear();
         m_registration.emplace(ScriptedBrowser::Register());
         ASSERT_TRUE(m_registration->IsRegistered());
@@ -86,7 +83,7 @@ protected:
     {
         m_dialog.reset();
         m_registration.reset();
-        CoUninitialize();
+        BrowserControlTest::TearDown();
     }
 
     ScriptedBrowser Browser() const { return m_registration->Latest(); }

@@ -6,10 +6,8 @@
 #include "BrowserTestSupport.h"
 #include "ComObjectCount.h"
 
-#include "Application.h"
 #include "resource.h"
 
-#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,18 +18,7 @@ namespace
 
 using ZvTest::TextOf;
 
-class HtmlCtrlOnWineTest : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(CoInitialize(nullptr), S_OK);
-        INITCOMMONCONTROLSEX classes = {sizeof(classes), ICC_PROGRESS_CLASS};
-        InitCommonControlsEx(&classes);
-        AfxEnableControlContainer();
-    }
-    void TearDown() override { CoUninitialize(); }
-};
+using HtmlCtrlOnWineTest = ZvTest::BrowserControlTest;
 
 TEST_F(HtmlCtrlOnWineTest, TakesThePlaceholdersPlaceAndIdAndIsAControlNotAView)
 {
