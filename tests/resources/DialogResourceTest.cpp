@@ -209,6 +209,15 @@ private:
     HMODULE m_module;
 };
 
+// The library's template id in language, made a dialog by the dialog manager.
+HWND CreateFromTemplate(const CLoadedLibrary& library, UINT id, LANGID language, HWND parent)
+{
+    std::vector<BYTE> bytes = Library().Find(RT_DIALOG, MAKEINTRESOURCEW(id), language);
+    return CreateDialogIndirectParamW(library.Handle(),
+                                      reinterpret_cast<LPCDLGTEMPLATE>(bytes.data()), parent,
+                                      PlainDialogProcedure, 0);
+}
+
 TEST(RegistrationDialogTemplate, DialogManagerBuildsItWithTheBandBitmapAndThePageDialogInside)
 {
     CLoadedLibrary library;
@@ -216,11 +225,7 @@ TEST(RegistrationDialogTemplate, DialogManagerBuildsItWithTheBandBitmapAndThePag
     for (LANGID language : {kEnglish, kArabic, kHebrew})
     {
         SCOPED_TRACE("language " + std::to_string(language));
-        std::vector<BYTE> bytes =
-            Library().Find(RT_DIALOG, MAKEINTRESOURCEW(IDD_QUOREL_DIALOG), language);
-        HWND dialog = CreateDialogIndirectParamW(library.Handle(),
-                                                 reinterpret_cast<LPCDLGTEMPLATE>(bytes.data()),
-                                                 nullptr, PlainDialogProcedure, 0);
+        HWND dialog = CreateFromTemplate(library, IDD_QUOREL_DIALOG, language, nullptr);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ((GetWindowLongW(dialog, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0,
                   language != kEnglish);
@@ -237,11 +242,7 @@ TEST(RegistrationDialogTemplate, DialogManagerBuildsItWithTheBandBitmapAndThePag
         EXPECT_EQ(bitmap.bmWidth, 780);
         EXPECT_EQ(bitmap.bmHeight, 22);
 
-        std::vector<BYTE> page =
-            Library().Find(RT_DIALOG, MAKEINTRESOURCEW(IDD_REMINDER), kEnglish);
-        HWND pageDialog = CreateDialogIndirectParamW(library.Handle(),
-                                                     reinterpret_cast<LPCDLGTEMPLATE>(page.data()),
-                                                     dialog, PlainDialogProcedure, 0);
+        HWND pageDialog = CreateFromTemplate(library, IDD_REMINDER, kEnglish, dialog);
         ASSERT_NE(pageDialog, nullptr);
         EXPECT_EQ(GetParent(pageDialog), dialog);
         DestroyWindow(dialog);
