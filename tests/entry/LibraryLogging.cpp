@@ -18,11 +18,6 @@ constexpr DWORD kEveryDetail = 15;
 // No date, time or counter columns: the lines hold only what the scopes wrote.
 constexpr DWORD kNoColumns = 0;
 
-void SetValue(HKEY key, const wchar_t* name, DWORD value)
-{
-    RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
-}
-
 } // namespace
 
 LibraryLogging::LibraryLogging() : m_path(m_folder.Path() + L"library.log")
@@ -32,10 +27,11 @@ LibraryLogging::LibraryLogging() : m_path(m_folder.Path() + L"library.log")
     if (RegCreateKeyExW(HKEY_CURRENT_USER, kLoggingRoot, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
                         &key, nullptr) != ERROR_SUCCESS)
         return;
-    SetValue(key, L"LogCategories",
-             kFunctionEntry | kFunctionExit | kInformation | kWarning | kError | kEveryDetail);
-    SetValue(key, L"LogInfoDetailLevel", kEveryDetail);
-    SetValue(key, L"LogOptions", kNoColumns);
+    ZvTest::SetRegistryNumber(key, L"LogCategories",
+                              kFunctionEntry | kFunctionExit | kInformation | kWarning | kError |
+                                  kEveryDetail);
+    ZvTest::SetRegistryNumber(key, L"LogInfoDetailLevel", kEveryDetail);
+    ZvTest::SetRegistryNumber(key, L"LogOptions", kNoColumns);
     RegSetValueExW(key, L"LogFileName", 0, REG_SZ, reinterpret_cast<const BYTE*>(m_path.c_str()),
                    static_cast<DWORD>((m_path.size() + 1) * sizeof(wchar_t)));
     RegCloseKey(key);

@@ -144,6 +144,11 @@ std::wstring FromUtf8(const std::string& text)
     return wide;
 }
 
+void SetRegistryNumber(HKEY key, const wchar_t* name, DWORD number)
+{
+    RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
+}
+
 void DeleteRegistryTree(HKEY root, const std::wstring& path, REGSAM view)
 {
     HKEY key = nullptr;

@@ -34,6 +34,9 @@ std::wstring FromUtf8(const std::string& text);
 // Removes a registry key and everything below it; a missing key is fine.
 void DeleteRegistryTree(HKEY root, const std::wstring& path, REGSAM view = 0);
 
+// Writes a REG_DWORD value into an open key.
+void SetRegistryNumber(HKEY key, const wchar_t* name, DWORD number);
+
 // A fresh folder under the temporary folder, removed with everything in it on destruction.
 class TempFolder
 {

@@ -94,6 +94,18 @@ HRESULT STDMETHODCALLTYPE CDispatchConnectionPoint::EnumConnections(IEnumConnect
     return E_NOTIMPL;
 }
 
+HRESULT CDispatchConnectionPoint::FindFor(REFIID iid, IConnectionPoint** point)
+{
+    if (point == nullptr)
+        return E_POINTER;
+    *point = nullptr;
+    if (iid != m_eventsIid)
+        return CONNECT_E_NOCONNECTION;
+    *point = this;
+    AddRef();
+    return S_OK;
+}
+
 void CDispatchConnectionPoint::Fire(DISPID dispid, DISPPARAMS& parameters, VARIANT* result)
 {
     // A copy holding its own references: a sink may unadvise itself or others while called.

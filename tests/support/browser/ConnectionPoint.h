@@ -29,6 +29,8 @@ public:
     HRESULT STDMETHODCALLTYPE EnumConnections(IEnumConnections** connections) override;
 
     const IID& EventsIid() const { return m_eventsIid; }
+    // The container's FindConnectionPoint, for a container of this one point.
+    HRESULT FindFor(REFIID iid, IConnectionPoint** point);
     size_t SinkCount() const { return m_sinks.size(); }
     // Calls every sink's Invoke as a method with the given arguments; the sinks may advise or
     // unadvise meanwhile. The last sink's result lands in result when that is given.

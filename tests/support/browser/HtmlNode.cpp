@@ -1,7 +1,8 @@
 #include "HtmlNode.h"
 
+#include "TextCase.h"
+
 #include <algorithm>
-#include <cwctype>
 
 namespace ZvScriptedBrowser
 {
@@ -33,14 +34,6 @@ std::wstring Escaped(const std::wstring& text, bool inAttribute)
         }
     }
     return escaped;
-}
-
-std::wstring Upper(std::wstring text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](wchar_t character)
-                   { return static_cast<wchar_t>(std::towupper(character)); });
-    return text;
 }
 
 } // namespace

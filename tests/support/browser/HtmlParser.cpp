@@ -1,5 +1,7 @@
 #include "HtmlParser.h"
 
+#include "TextCase.h"
+
 #include <algorithm>
 #include <cwctype>
 
@@ -8,14 +10,6 @@ namespace ZvScriptedBrowser
 
 namespace
 {
-
-std::wstring Lower(std::wstring text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](wchar_t character)
-                   { return static_cast<wchar_t>(std::towlower(character)); });
-    return text;
-}
 
 bool IsNameCharacter(wchar_t character)
 {

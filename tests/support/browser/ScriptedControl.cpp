@@ -1,7 +1,6 @@
 #include "ScriptedControl.h"
 
 #include "ControlWindow.h"
-#include "LiveObjects.h"
 #include "ScriptedDocument.h"
 
 #include <exdisp.h>
@@ -16,7 +15,6 @@ CScriptedControl::CScriptedControl(std::shared_ptr<InstanceState> state)
 {
     m_state->control = this;
     m_messageWindow = CreateMessageWindow(*this);
-    ++Live().controls;
 }
 
 CScriptedControl::~CScriptedControl()
@@ -30,76 +28,30 @@ CScriptedControl::~CScriptedControl()
         sink.second->Release();
     ReleaseDocument();
     m_state->control = nullptr;
-    --Live().controls;
 }
 
-HRESULT STDMETHODCALLTYPE CScriptedControl::QueryInterface(REFIID iid, void** object)
+void* CScriptedControl::Interface(REFIID iid)
 {
-    if (object == nullptr)
-        return E_POINTER;
-    *object = nullptr;
-    if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IWebBrowser ||
-        iid == IID_IWebBrowserApp || iid == IID_IWebBrowser2)
-        *object = static_cast<IWebBrowser2*>(this);
-    else if (iid == IID_IOleObject)
-        *object = static_cast<IOleObject*>(this);
-    else if (iid == IID_IOleWindow || iid == IID_IOleInPlaceObject)
-        *object = static_cast<IOleInPlaceObject*>(this);
-    else if (iid == IID_IOleInPlaceActiveObject)
-        *object = static_cast<IOleInPlaceActiveObject*>(this);
-    else if (iid == IID_IOleControl)
-        *object = static_cast<IOleControl*>(this);
-    else if (iid == IID_IPersist || iid == IID_IPersistStreamInit)
-        *object = static_cast<IPersistStreamInit*>(this);
-    else if (iid == IID_IConnectionPointContainer)
-        *object = static_cast<IConnectionPointContainer*>(this);
-    else if (iid == IID_IProvideClassInfo || iid == IID_IProvideClassInfo2)
-        *object = static_cast<IProvideClassInfo2*>(this);
-    else if (iid == IID_IServiceProvider)
-        *object = static_cast<IServiceProvider*>(this);
-    else
-        return E_NOINTERFACE;
-    AddRef();
-    return S_OK;
-}
-
-ULONG STDMETHODCALLTYPE CScriptedControl::AddRef()
-{
-    return ++m_references;
-}
-
-ULONG STDMETHODCALLTYPE CScriptedControl::Release()
-{
-    ULONG references = --m_references;
-    if (references == 0)
-        delete this;
-    return references;
-}
-
-HRESULT STDMETHODCALLTYPE CScriptedControl::GetTypeInfoCount(UINT* count)
-{
-    if (count == nullptr)
-        return E_POINTER;
-    *count = 0;
-    return S_OK;
-}
-
-HRESULT STDMETHODCALLTYPE CScriptedControl::GetTypeInfo(UINT, LCID, ITypeInfo** typeInfo)
-{
-    if (typeInfo != nullptr)
-        *typeInfo = nullptr;
-    return E_NOTIMPL;
-}
-
-HRESULT STDMETHODCALLTYPE CScriptedControl::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*)
-{
-    return E_NOTIMPL;
-}
-
-HRESULT STDMETHODCALLTYPE CScriptedControl::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*,
-                                                   VARIANT*, EXCEPINFO*, UINT*)
-{
-    return E_NOTIMPL;
+    if (IsOneOf(iid, {&IID_IUnknown, &IID_IDispatch, &IID_IWebBrowser, &IID_IWebBrowserApp,
+                      &IID_IWebBrowser2}))
+        return static_cast<IWebBrowser2*>(this);
+    if (iid == IID_IOleObject)
+        return static_cast<IOleObject*>(this);
+    if (IsOneOf(iid, {&IID_IOleWindow, &IID_IOleInPlaceObject}))
+        return static_cast<IOleInPlaceObject*>(this);
+    if (iid == IID_IOleInPlaceActiveObject)
+        return static_cast<IOleInPlaceActiveObject*>(this);
+    if (iid == IID_IOleControl)
+        return static_cast<IOleControl*>(this);
+    if (IsOneOf(iid, {&IID_IPersist, &IID_IPersistStreamInit}))
+        return static_cast<IPersistStreamInit*>(this);
+    if (iid == IID_IConnectionPointContainer)
+        return static_cast<IConnectionPointContainer*>(this);
+    if (IsOneOf(iid, {&IID_IProvideClassInfo, &IID_IProvideClassInfo2}))
+        return static_cast<IProvideClassInfo2*>(this);
+    if (iid == IID_IServiceProvider)
+        return static_cast<IServiceProvider*>(this);
+    return nullptr;
 }
 
 HRESULT STDMETHODCALLTYPE CScriptedControl::EnumConnectionPoints(IEnumConnectionPoints** points)
@@ -112,14 +64,7 @@ HRESULT STDMETHODCALLTYPE CScriptedControl::EnumConnectionPoints(IEnumConnection
 HRESULT STDMETHODCALLTYPE CScriptedControl::FindConnectionPoint(REFIID iid,
                                                                 IConnectionPoint** point)
 {
-    if (point == nullptr)
-        return E_POINTER;
-    *point = nullptr;
-    if (iid != DIID_DWebBrowserEvents2)
-        return CONNECT_E_NOCONNECTION;
-    *point = &m_eventPoint;
-    m_eventPoint.AddRef();
-    return S_OK;
+    return m_eventPoint.FindFor(iid, point);
 }
 
 HRESULT STDMETHODCALLTYPE CScriptedControl::GetClassInfo(ITypeInfo** typeInfo)

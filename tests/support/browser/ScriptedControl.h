@@ -5,6 +5,7 @@
 
 #include "BrowserEvents.h"
 #include "ConnectionPoint.h"
+#include "DispatchObject.h"
 #include "DocumentOwner.h"
 #include "InstanceState.h"
 #include "Owners.h"
@@ -21,33 +22,15 @@ namespace ZvScriptedBrowser
 
 class CScriptedDocument;
 
-class CScriptedControl final : public CIWebBrowser2Stubs,
-                               public IOleObject,
-                               public IOleInPlaceObject,
-                               public IOleInPlaceActiveObject,
-                               public IOleControl,
-                               public IPersistStreamInit,
-                               public IConnectionPointContainer,
-                               public IProvideClassInfo2,
-                               public IServiceProvider,
-                               private IDocumentOwner
+class CScriptedControl final
+    : public CDispatchObject<&LiveObjects::controls, CIWebBrowser2Stubs, IOleObject,
+                             IOleInPlaceObject, IOleInPlaceActiveObject, IOleControl,
+                             IPersistStreamInit, IConnectionPointContainer, IProvideClassInfo2,
+                             IServiceProvider>,
+      private IDocumentOwner
 {
 public:
     explicit CScriptedControl(std::shared_ptr<InstanceState> state);
-    CScriptedControl(const CScriptedControl&) = delete;
-    CScriptedControl& operator=(const CScriptedControl&) = delete;
-
-    // IUnknown and IDispatch
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** typeInfo) override;
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID locale,
-                                            DISPID* ids) override;
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID locale, WORD flags,
-                                     DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* exception,
-                                     UINT* argumentError) override;
 
     // IWebBrowser2 (the rest answers E_NOTIMPL)
     HRESULT STDMETHODCALLTYPE GoBack() override;
@@ -148,7 +131,6 @@ public:
     HRESULT STDMETHODCALLTYPE QueryService(REFGUID service, REFIID iid, void** object) override;
 
     // For the test: what the host did, and what the page or the user does.
-    ULONG ReferenceCount() const { return m_references; }
     HWND Window() const { return m_window; }
     bool HasClientSite() const { return m_site.Get() != nullptr; }
     bool IsInPlaceActive() const { return m_inPlaceActive; }
@@ -168,7 +150,8 @@ public:
     void OnWindowDestroyed(HWND window);
 
 private:
-    ~CScriptedControl();
+    ~CScriptedControl() override;
+    void* Interface(REFIID iid) override;
 
     // IDocumentOwner
     void RunClickScript(const std::wstring& elementId) override;
@@ -188,7 +171,6 @@ private:
     void AskHostInfo();
     void ReleaseSite();
 
-    ULONG m_references = 1;
     std::shared_ptr<InstanceState> m_state;
     CDispatchConnectionPoint m_eventPoint;
     CBrowserEvents m_events;

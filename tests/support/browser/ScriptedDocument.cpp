@@ -3,7 +3,6 @@
 #include "DocumentOwner.h"
 #include "EventIds.h"
 #include "HtmlParser.h"
-#include "LiveObjects.h"
 #include "ScriptedElement.h"
 #include "ScriptedElementCollection.h"
 #include "ScriptedEventObject.h"
@@ -60,70 +59,22 @@ CScriptedDocument::CScriptedDocument(const std::wstring& url, const std::wstring
     : m_url(url), m_root(ParseHtmlDocument(html)), m_owner(owner),
       m_events(*this, DIID_HTMLDocumentEvents2)
 {
-    ++Live().documents;
 }
 
 CScriptedDocument::~CScriptedDocument()
 {
     m_events.DropSinks();
-    --Live().documents;
 }
 
-HRESULT STDMETHODCALLTYPE CScriptedDocument::QueryInterface(REFIID iid, void** object)
+void* CScriptedDocument::Interface(REFIID iid)
 {
-    if (object == nullptr)
-        return E_POINTER;
-    *object = nullptr;
-    if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IHTMLDocument ||
-        iid == IID_IHTMLDocument2)
-        *object = static_cast<IHTMLDocument2*>(this);
-    else if (iid == IID_IHTMLDocument3)
-        *object = static_cast<IHTMLDocument3*>(this);
-    else if (iid == IID_IConnectionPointContainer)
-        *object = static_cast<IConnectionPointContainer*>(this);
-    else
-        return E_NOINTERFACE;
-    AddRef();
-    return S_OK;
-}
-
-ULONG STDMETHODCALLTYPE CScriptedDocument::AddRef()
-{
-    return ++m_references;
-}
-
-ULONG STDMETHODCALLTYPE CScriptedDocument::Release()
-{
-    ULONG references = --m_references;
-    if (references == 0)
-        delete this;
-    return references;
-}
-
-HRESULT STDMETHODCALLTYPE CScriptedDocument::GetTypeInfoCount(UINT* count)
-{
-    if (count == nullptr)
-        return E_POINTER;
-    *count = 0;
-    return S_OK;
-}
-
-HRESULT STDMETHODCALLTYPE CScriptedDocument::GetTypeInfo(UINT, LCID, ITypeInfo** typeInfo)
-{
-    if (typeInfo != nullptr)
-        *typeInfo = nullptr;
-    return E_NOTIMPL;
-}
-
-HRESULT STDMETHODCALLTYPE CScriptedDocument::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*)
-{
-    return E_NOTIMPL;
-}
-
-HRESULT STDMETHODCALLTYPE CScriptedDocument::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*,
-                                                    VARIANT*, EXCEPINFO*, UINT*)
-{
-    return E_NOTIMPL;
+    if (IsOneOf(iid, {&IID_IUnknown, &IID_IDispatch, &IID_IHTMLDocument, &IID_IHTMLDocument2}))
+        return static_cast<IHTMLDocument2*>(this);
+    if (iid == IID_IHTMLDocument3)
+        return static_cast<IHTMLDocument3*>(this);
+    if (iid == IID_IConnectionPointContainer)
+        return static_cast<IConnectionPointContainer*>(this);
+    return nullptr;
 }
 
 HRESULT STDMETHODCALLTYPE CScriptedDocument::get_all(IHTMLElementCollection** all)
@@ -219,14 +170,7 @@ HRESULT STDMETHODCALLTYPE CScriptedDocument::EnumConnectionPoints(IEnumConnectio
 HRESULT STDMETHODCALLTYPE CScriptedDocument::FindConnectionPoint(REFIID iid,
                                                                  IConnectionPoint** point)
 {
-    if (point == nullptr)
-        return E_POINTER;
-    *point = nullptr;
-    if (iid != m_events.EventsIid())
-        return CONNECT_E_NOCONNECTION;
-    *point = &m_events;
-    m_events.AddRef();
-    return S_OK;
+    return m_events.FindFor(iid, point);
 }
 
 bool CScriptedDocument::Click(HtmlNode& element)

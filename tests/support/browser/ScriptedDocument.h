@@ -5,6 +5,7 @@
 #include "stubs/IHTMLDocument3Stubs.h"
 
 #include "ConnectionPoint.h"
+#include "DispatchObject.h"
 #include "HtmlNode.h"
 
 #include <string>
@@ -15,25 +16,12 @@ namespace ZvScriptedBrowser
 class IDocumentOwner;
 
 // IHTMLDocument3 has its own stubs; the document answers for both interfaces.
-class CScriptedDocument final : public CIHTMLDocument2Stubs,
-                                public CIHTMLDocument3Stubs,
-                                public IConnectionPointContainer
+class CScriptedDocument final
+    : public CDispatchObject<&LiveObjects::documents, CIHTMLDocument2Stubs, CIHTMLDocument3Stubs,
+                             IConnectionPointContainer>
 {
 public:
     CScriptedDocument(const std::wstring& url, const std::wstring& html, IDocumentOwner* owner);
-    CScriptedDocument(const CScriptedDocument&) = delete;
-    CScriptedDocument& operator=(const CScriptedDocument&) = delete;
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** typeInfo) override;
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID locale,
-                                            DISPID* ids) override;
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID locale, WORD flags,
-                                     DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* exception,
-                                     UINT* argumentError) override;
 
     // IHTMLDocument2
     HRESULT STDMETHODCALLTYPE get_all(IHTMLElementCollection** all) override;
@@ -69,12 +57,12 @@ public:
     void SetChecked(HtmlNode& input, bool checked);
 
 private:
-    ~CScriptedDocument();
+    ~CScriptedDocument() override;
+    void* Interface(REFIID iid) override;
     bool FireClick(HtmlNode& element);
     void DefaultAction(HtmlNode& element);
     std::wstring Resolve(const std::wstring& href) const;
 
-    ULONG m_references = 1;
     std::wstring m_url;
     std::shared_ptr<HtmlNode> m_root;
     std::wstring m_title;

@@ -1,12 +1,9 @@
 #include "ScriptedElement.h"
 
 #include "HtmlParser.h"
-#include "LiveObjects.h"
 #include "ScriptedDocument.h"
 #include "ScriptedElementCollection.h"
-
-#include <algorithm>
-#include <cwctype>
+#include "TextCase.h"
 
 namespace ZvScriptedBrowser
 {
@@ -14,27 +11,11 @@ namespace ZvScriptedBrowser
 namespace
 {
 
-std::wstring Lower(std::wstring text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](wchar_t character)
-                   { return static_cast<wchar_t>(std::towlower(character)); });
-    return text;
-}
-
 // Attribute names compare without case; the script name of "class" is "className".
 std::wstring AttributeName(const std::wstring& name)
 {
     std::wstring lowered = Lower(name);
     return lowered == L"classname" ? L"class" : lowered;
-}
-
-std::wstring Upper(std::wstring text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](wchar_t character)
-                   { return static_cast<wchar_t>(std::towupper(character)); });
-    return text;
 }
 
 } // namespace
@@ -67,68 +48,21 @@ CScriptedElement::CScriptedElement(CScriptedDocument& document, HtmlNode& node)
 {
     m_document.AddRef();
     m_node->wrapper = this;
-    ++Live().elements;
 }
 
 CScriptedElement::~CScriptedElement()
 {
     m_node->wrapper = nullptr;
     m_document.Release();
-    --Live().elements;
 }
 
-HRESULT STDMETHODCALLTYPE CScriptedElement::QueryInterface(REFIID iid, void** object)
+void* CScriptedElement::Interface(REFIID iid)
 {
-    if (object == nullptr)
-        return E_POINTER;
-    *object = nullptr;
-    if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IHTMLElement)
-        *object = static_cast<IHTMLElement*>(this);
-    else if (iid == IID_IHTMLInputElement && m_node->tag == L"input")
-        *object = static_cast<IHTMLInputElement*>(this);
-    else
-        return E_NOINTERFACE;
-    AddRef();
-    return S_OK;
-}
-
-ULONG STDMETHODCALLTYPE CScriptedElement::AddRef()
-{
-    return ++m_references;
-}
-
-ULONG STDMETHODCALLTYPE CScriptedElement::Release()
-{
-    ULONG references = --m_references;
-    if (references == 0)
-        delete this;
-    return references;
-}
-
-HRESULT STDMETHODCALLTYPE CScriptedElement::GetTypeInfoCount(UINT* count)
-{
-    if (count == nullptr)
-        return E_POINTER;
-    *count = 0;
-    return S_OK;
-}
-
-HRESULT STDMETHODCALLTYPE CScriptedElement::GetTypeInfo(UINT, LCID, ITypeInfo** typeInfo)
-{
-    if (typeInfo != nullptr)
-        *typeInfo = nullptr;
-    return E_NOTIMPL;
-}
-
-HRESULT STDMETHODCALLTYPE CScriptedElement::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*)
-{
-    return E_NOTIMPL;
-}
-
-HRESULT STDMETHODCALLTYPE CScriptedElement::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*,
-                                                   VARIANT*, EXCEPINFO*, UINT*)
-{
-    return E_NOTIMPL;
+    if (IsOneOf(iid, {&IID_IUnknown, &IID_IDispatch, &IID_IHTMLElement}))
+        return static_cast<IHTMLElement*>(this);
+    if (iid == IID_IHTMLInputElement && m_node->tag == L"input")
+        return static_cast<IHTMLInputElement*>(this);
+    return nullptr;
 }
 
 HRESULT STDMETHODCALLTYPE CScriptedElement::setAttribute(BSTR name, VARIANT value, LONG)

@@ -4,6 +4,7 @@
 #include "stubs/IHTMLElementStubs.h"
 #include "stubs/IHTMLInputElementStubs.h"
 
+#include "DispatchObject.h"
 #include "HtmlNode.h"
 
 namespace ZvScriptedBrowser
@@ -11,22 +12,12 @@ namespace ZvScriptedBrowser
 
 class CScriptedDocument;
 
-class CScriptedElement final : public CIHTMLElementStubs, public CIHTMLInputElementStubs
+class CScriptedElement final
+    : public CDispatchObject<&LiveObjects::elements, CIHTMLElementStubs, CIHTMLInputElementStubs>
 {
 public:
     // The element's object with a new reference: the live one, or a new one.
     static IHTMLElement* Wrap(CScriptedDocument& document, HtmlNode& node);
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** typeInfo) override;
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID locale,
-                                            DISPID* ids) override;
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID locale, WORD flags,
-                                     DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* exception,
-                                     UINT* argumentError) override;
 
     HRESULT STDMETHODCALLTYPE setAttribute(BSTR name, VARIANT value, LONG flags) override;
     HRESULT STDMETHODCALLTYPE getAttribute(BSTR name, LONG flags, VARIANT* value) override;
@@ -61,9 +52,9 @@ public:
 
 private:
     CScriptedElement(CScriptedDocument& document, HtmlNode& node);
-    ~CScriptedElement();
+    ~CScriptedElement() override;
+    void* Interface(REFIID iid) override;
 
-    ULONG m_references = 1;
     CScriptedDocument& m_document; // holds a reference
     std::shared_ptr<HtmlNode> m_node;
 };

@@ -1,6 +1,5 @@
 #include "ScriptedElementCollection.h"
 
-#include "LiveObjects.h"
 #include "ScriptedDocument.h"
 #include "ScriptedElement.h"
 
@@ -56,66 +55,18 @@ CScriptedElementCollection::CScriptedElementCollection(CScriptedDocument& docume
     : m_document(document), m_elements(std::move(elements))
 {
     m_document.AddRef();
-    ++Live().collections;
 }
 
 CScriptedElementCollection::~CScriptedElementCollection()
 {
     m_document.Release();
-    --Live().collections;
 }
 
-HRESULT STDMETHODCALLTYPE CScriptedElementCollection::QueryInterface(REFIID iid, void** object)
+void* CScriptedElementCollection::Interface(REFIID iid)
 {
-    if (object == nullptr)
-        return E_POINTER;
-    *object = nullptr;
-    if (iid != IID_IUnknown && iid != IID_IDispatch && iid != IID_IHTMLElementCollection)
-        return E_NOINTERFACE;
-    *object = static_cast<IHTMLElementCollection*>(this);
-    AddRef();
-    return S_OK;
-}
-
-ULONG STDMETHODCALLTYPE CScriptedElementCollection::AddRef()
-{
-    return ++m_references;
-}
-
-ULONG STDMETHODCALLTYPE CScriptedElementCollection::Release()
-{
-    ULONG references = --m_references;
-    if (references == 0)
-        delete this;
-    return references;
-}
-
-HRESULT STDMETHODCALLTYPE CScriptedElementCollection::GetTypeInfoCount(UINT* count)
-{
-    if (count == nullptr)
-        return E_POINTER;
-    *count = 0;
-    return S_OK;
-}
-
-HRESULT STDMETHODCALLTYPE CScriptedElementCollection::GetTypeInfo(UINT, LCID, ITypeInfo** typeInfo)
-{
-    if (typeInfo != nullptr)
-        *typeInfo = nullptr;
-    return E_NOTIMPL;
-}
-
-HRESULT STDMETHODCALLTYPE CScriptedElementCollection::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID,
-                                                                    DISPID*)
-{
-    return E_NOTIMPL;
-}
-
-HRESULT STDMETHODCALLTYPE CScriptedElementCollection::Invoke(DISPID, REFIID, LCID, WORD,
-                                                             DISPPARAMS*, VARIANT*, EXCEPINFO*,
-                                                             UINT*)
-{
-    return E_NOTIMPL;
+    if (IsOneOf(iid, {&IID_IUnknown, &IID_IDispatch, &IID_IHTMLElementCollection}))
+        return static_cast<IHTMLElementCollection*>(this);
+    return nullptr;
 }
 
 HRESULT STDMETHODCALLTYPE CScriptedElementCollection::get_length(LONG* length)

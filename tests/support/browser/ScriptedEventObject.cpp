@@ -1,7 +1,5 @@
 #include "ScriptedEventObject.h"
 
-#include "LiveObjects.h"
-
 namespace ZvScriptedBrowser
 {
 
@@ -12,65 +10,18 @@ CScriptedEventObject::CScriptedEventObject(IHTMLElement* sourceElement, const wc
         sourceElement->AddRef();
     m_sourceElement.Reset(sourceElement);
     VariantInit(&m_returnValue);
-    ++Live().eventObjects;
 }
 
 CScriptedEventObject::~CScriptedEventObject()
 {
     VariantClear(&m_returnValue);
-    --Live().eventObjects;
 }
 
-HRESULT STDMETHODCALLTYPE CScriptedEventObject::QueryInterface(REFIID iid, void** object)
+void* CScriptedEventObject::Interface(REFIID iid)
 {
-    if (object == nullptr)
-        return E_POINTER;
-    *object = nullptr;
-    if (iid != IID_IUnknown && iid != IID_IDispatch && iid != IID_IHTMLEventObj)
-        return E_NOINTERFACE;
-    *object = static_cast<IHTMLEventObj*>(this);
-    AddRef();
-    return S_OK;
-}
-
-ULONG STDMETHODCALLTYPE CScriptedEventObject::AddRef()
-{
-    return ++m_references;
-}
-
-ULONG STDMETHODCALLTYPE CScriptedEventObject::Release()
-{
-    ULONG references = --m_references;
-    if (references == 0)
-        delete this;
-    return references;
-}
-
-HRESULT STDMETHODCALLTYPE CScriptedEventObject::GetTypeInfoCount(UINT* count)
-{
-    if (count == nullptr)
-        return E_POINTER;
-    *count = 0;
-    return S_OK;
-}
-
-HRESULT STDMETHODCALLTYPE CScriptedEventObject::GetTypeInfo(UINT, LCID, ITypeInfo** typeInfo)
-{
-    if (typeInfo != nullptr)
-        *typeInfo = nullptr;
-    return E_NOTIMPL;
-}
-
-HRESULT STDMETHODCALLTYPE CScriptedEventObject::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID,
-                                                              DISPID*)
-{
-    return E_NOTIMPL;
-}
-
-HRESULT STDMETHODCALLTYPE CScriptedEventObject::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*,
-                                                       VARIANT*, EXCEPINFO*, UINT*)
-{
-    return E_NOTIMPL;
+    if (IsOneOf(iid, {&IID_IUnknown, &IID_IDispatch, &IID_IHTMLEventObj}))
+        return static_cast<IHTMLEventObj*>(this);
+    return nullptr;
 }
 
 HRESULT STDMETHODCALLTYPE CScriptedEventObject::get_srcElement(IHTMLElement** element)

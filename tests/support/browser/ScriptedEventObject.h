@@ -2,6 +2,7 @@
 // The event object MSHTML hands to a document's event handlers (IHTMLEventObj).
 #include "stubs/IHTMLEventObjStubs.h"
 
+#include "DispatchObject.h"
 #include "Owners.h"
 
 #include <string>
@@ -9,25 +10,12 @@
 namespace ZvScriptedBrowser
 {
 
-class CScriptedEventObject final : public CIHTMLEventObjStubs
+class CScriptedEventObject final
+    : public CDispatchObject<&LiveObjects::eventObjects, CIHTMLEventObjStubs>
 {
 public:
     // Holds a reference on the source element.
     CScriptedEventObject(IHTMLElement* sourceElement, const wchar_t* type);
-    ~CScriptedEventObject();
-    CScriptedEventObject(const CScriptedEventObject&) = delete;
-    CScriptedEventObject& operator=(const CScriptedEventObject&) = delete;
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** typeInfo) override;
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID locale,
-                                            DISPID* ids) override;
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID locale, WORD flags,
-                                     DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* exception,
-                                     UINT* argumentError) override;
 
     HRESULT STDMETHODCALLTYPE get_srcElement(IHTMLElement** element) override;
     HRESULT STDMETHODCALLTYPE put_returnValue(VARIANT value) override;
@@ -45,7 +33,9 @@ public:
     bool DefaultPrevented() const;
 
 private:
-    ULONG m_references = 1;
+    ~CScriptedEventObject() override;
+    void* Interface(REFIID iid) override;
+
     OVUtils::CUniqueComPtr<IHTMLElement> m_sourceElement;
     std::wstring m_type;
     VARIANT m_returnValue;

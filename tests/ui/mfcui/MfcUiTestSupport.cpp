@@ -14,11 +14,6 @@ constexpr UINT kShownTimerMilliseconds = 10;
 constexpr DWORD kWaitMilliseconds = 10000;
 constexpr DWORD kPollMilliseconds = 10;
 
-void SetNumber(HKEY key, const wchar_t* name, DWORD number)
-{
-    RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
-}
-
 } // namespace
 
 CUITestingSwitches::CUITestingSwitches(bool usePseudoStrings, LANGID language)
@@ -27,9 +22,9 @@ CUITestingSwitches::CUITestingSwitches(bool usePseudoStrings, LANGID language)
     if (RegCreateKeyExW(HKEY_CURRENT_USER, kUITestingKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr,
                         &key, nullptr) != ERROR_SUCCESS)
         return;
-    SetNumber(key, L"On", 1);
-    SetNumber(key, L"UsePseudoStrings", usePseudoStrings ? 1 : 0);
-    SetNumber(key, L"LangID", language);
+    ZvTest::SetRegistryNumber(key, L"On", 1);
+    ZvTest::SetRegistryNumber(key, L"UsePseudoStrings", usePseudoStrings ? 1 : 0);
+    ZvTest::SetRegistryNumber(key, L"LangID", language);
     RegCloseKey(key);
 }
 
