@@ -12,6 +12,7 @@ struct CThreadState
     CWindowMap* windowMap = nullptr;
     CModuleState* moduleState = nullptr; // null: the module's own
     CWnd* windowBeingCreated = nullptr;
+    HHOOK creationHook = nullptr; // set only while that window's first message is awaited
     MSG currentMessage = {};
 };
 

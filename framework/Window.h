@@ -135,7 +135,7 @@ protected:
         CCreationHook& operator=(const CCreationHook&) = delete;
 
     private:
-        HHOOK m_hook;
+        HHOOK m_previousHook;
         CWnd* m_previous;
     };
 

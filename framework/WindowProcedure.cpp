@@ -70,22 +70,35 @@ LRESULT CALLBACK FrameworkCreationHook(int code, WPARAM wParam, LPARAM lParam)
         CWnd* object = state.windowBeingCreated;
         state.windowBeingCreated = nullptr;
         object->AttachSubclassed(reinterpret_cast<HWND>(wParam));
+        // Off at once: a dialog's OnInitDialog runs inside its creation, and with a hook on,
+        // every window, focus and activation change it makes would call the hook first.
+        if (state.creationHook != nullptr)
+        {
+            UnhookWindowsHookEx(state.creationHook);
+            state.creationHook = nullptr;
+        }
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 CWnd::CCreationHook::CCreationHook(CWnd* window)
-    : m_hook(SetWindowsHookExW(WH_CBT, FrameworkCreationHook, nullptr, GetCurrentThreadId())),
+    : m_previousHook(CurrentThreadState().creationHook),
       m_previous(CurrentThreadState().windowBeingCreated)
 {
-    CurrentThreadState().windowBeingCreated = window;
+    CThreadState& state = CurrentThreadState();
+    state.windowBeingCreated = window;
+    state.creationHook =
+        SetWindowsHookExW(WH_CBT, FrameworkCreationHook, nullptr, GetCurrentThreadId());
 }
 
 CWnd::CCreationHook::~CCreationHook()
 {
-    CurrentThreadState().windowBeingCreated = m_previous;
-    if (m_hook != nullptr)
+    CThreadState& state = CurrentThreadState();
+    state.windowBeingCreated = m_previous;
+    // Still on only when no window was created.
+    if (state.creationHook != nullptr)
     {
-        UnhookWindowsHookEx(m_hook);
+        UnhookWindowsHookEx(state.creationHook);
     }
+    state.creationHook = m_previousHook;
 }
