@@ -83,6 +83,8 @@ int CQuorelUI::DisplayV()
     {
         // Declared before the dialog, so the dialog's browser controls are gone before OLE goes.
         COleApartment apartment;
+        // Built in every apartment: its construction carries out the switches that show nothing.
+        CQuorelDlg dialog;
         if (!apartment.Succeeded())
         {
             // A browser control cannot live in the multithreaded apartment, and without one the
@@ -93,7 +95,6 @@ int CQuorelUI::DisplayV()
                 static_cast<unsigned>(apartment.Result()));
             return scope.ResultCode;
         }
-        CQuorelDlg dialog;
         dialog.DoModal();
     }
     catch (...)

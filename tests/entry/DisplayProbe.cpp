@@ -3,7 +3,9 @@
 //   display_probe <scenario> [switches...]
 // Scenarios: "display" (nothing is done to the dialog), "close" (the user closes it), "choice"
 // (the user closes it and chooses not to be reminded on the reminder page), "worker" (the user
-// closes it while the connection check still waits, and the host unloads the library at once).
+// closes it while the connection check still waits, and the host unloads the library at once),
+// "mta" (nothing is done to the dialog, which DisplayV runs on a thread of the multithreaded
+// apartment).
 // It prints "DisplayV <result>", "shown <count of top-level windows shown>", for "choice"
 // "dont-remind recorded <0|1>" and for "worker" "loaded after unload <0|1>" and
 // "unloaded later <0|1>".
@@ -86,7 +88,7 @@ void CloseByUser(HWND dialog)
 
 void Act(const std::wstring& scenario, DWORD dialogThread)
 {
-    if (scenario == L"display" || scenario == L"choice")
+    if (scenario == L"display" || scenario == L"choice" || scenario == L"mta")
         return;
     if (scenario == L"worker")
         WaitForSingleObject(g_checkEntered, INFINITE);
@@ -170,6 +172,23 @@ BOOL WINAPI SlowCheckConnection(LPCWSTR, DWORD, DWORD)
     return FALSE;
 }
 
+int DisplayInMultithreadedApartment(OVBusinessLogic::IUISide& uiSide)
+{
+    int result = -1;
+    std::thread caller(
+        [&]
+        {
+            CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+            HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, &CountShownWindows, nullptr,
+                                           GetCurrentThreadId());
+            result = uiSide.DisplayV();
+            UnhookWindowsHookEx(hook);
+            CoUninitialize();
+        });
+    caller.join();
+    return result;
+}
+
 bool WaitUntilUnloaded()
 {
     const DWORD start = GetTickCount();
@@ -224,7 +243,8 @@ int Run(const std::wstring& scenario)
             ExitProcess(kGaveUpExitCode);
         });
     giveUp.detach();
-    const int result = uiSide->DisplayV();
+    const int result =
+        scenario == L"mta" ? DisplayInMultithreadedApartment(*uiSide) : uiSide->DisplayV();
     actor.join();
     UnhookWindowsHookEx(hook);
     library.Destroy(uiSide);

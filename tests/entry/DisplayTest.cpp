@@ -1,8 +1,11 @@
 // DisplayV through the real exports, in a host process of its own for each case: the dialog
 // reads the process command line, so each case starts the probe host with its switches.
+#include "Owners.h"
+#include "TaskFolder.h"
 #include "TestSupport.h"
 
 #include <windows.h>
+#include <mstask.h>
 #include <shlobj.h>
 
 #include <gtest/gtest.h>
@@ -77,6 +80,43 @@ TEST(EntryDisplay, EveryWayTheDialogEndsGivesZero)
     EXPECT_TRUE(FileExists(DontRemindFile(L"EntryChoice"))) << "the choice was the real one";
     DeleteFileW(DontRemindFile(L"EntrySafeLaunch").c_str());
     DeleteFileW(DontRemindFile(L"EntryChoice").c_str());
+}
+
+// A reminder task as the dialog saves one, made without any of the library's code.
+bool CreateReminderTask(const std::wstring& name, const std::wstring& parameters)
+{
+    OVUtils::CUniqueComPtr<ITaskScheduler> scheduler;
+    OVUtils::CUniqueComPtr<ITask> task;
+    OVUtils::CUniqueComPtr<IPersistFile> file;
+    return SUCCEEDED(CoCreateInstance(CLSID_CTaskScheduler, nullptr, CLSCTX_INPROC_SERVER,
+                                      IID_ITaskScheduler, scheduler.PutVoid())) &&
+           SUCCEEDED(scheduler->NewWorkItem(name.c_str(), CLSID_CTask, IID_ITask,
+                                            reinterpret_cast<IUnknown**>(task.Put()))) &&
+           SUCCEEDED(task->SetApplicationName(L"C:\\host.exe")) &&
+           SUCCEEDED(task->SetParameters(parameters.c_str())) &&
+           SUCCEEDED(task->QueryInterface(IID_IPersistFile, file.PutVoid())) &&
+           SUCCEEDED(file->Save(nullptr, TRUE));
+}
+
+// The clean-up needs no browser control, so no apartment stops it.
+TEST(EntryDisplay, RemCleansUpOnAThreadInTheMultithreadedApartment)
+{
+    const std::wstring task = L"zvquorel_EntrySN7";
+    {
+        OVUtils::CComApartment apartment;
+        ASSERT_TRUE(CreateReminderTask(task, L"-model EntryMta -serialno EntrySN7 -safelaunch"));
+        ZvTest::WaitUntilTaskFileIsFree(task);
+    }
+    WriteDontRemind(L"EntryMta", L"EntrySN7");
+    const ZvTest::ProcessResult run = RunProbe(L"mta -rem -model EntryMta -serialno EntrySN7");
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0u) << ZvTest::ToUtf8(run.output);
+    EXPECT_TRUE(Says(run, L"DisplayV 0")) << ZvTest::ToUtf8(run.output);
+    EXPECT_TRUE(Says(run, L"shown 0")) << ZvTest::ToUtf8(run.output);
+    EXPECT_TRUE(ZvTest::TaskFileGoneSoon(task));
+    EXPECT_FALSE(FileExists(DontRemindFile(L"EntryMta")));
+    DeleteFileW((ZvTest::TaskFolder() + task + L".job").c_str());
+    DeleteFileW(DontRemindFile(L"EntryMta").c_str());
 }
 
 TEST(EntryDisplay, HostUnloadsTheLibraryWhileTheConnectionCheckStillWaits)
