@@ -124,6 +124,8 @@ run_benchmarks() {
 default_run_switches=(-model "Lumavest K7 Deluxe" -serialno "ZV1234567890")
 run_dir=$build/run
 run_timeout_s=120
+# From the window's top right corner to the middle of its close box, across and down.
+close_box_inset_px=12
 
 # A prefix of its own for the host program, with a graphics driver that draws. The registry is
 # edited before the prefix's server starts: Wine's desktop process picks the driver once, and
@@ -205,6 +207,7 @@ run_host_unattended() {
             import -window root "$run_dir/$name.png" 2>/dev/null || true
         shots=$((shots + 1))
     done
+    close_dialog_by_its_close_box "${window%% *}" $host_pid
     stop_wine
     wait $host_pid 2>/dev/null || true
     kill $xvfb_pid 2>/dev/null || true
@@ -212,6 +215,24 @@ run_host_unattended() {
     echo "screenshots of the run in $run_dir:"
     ls "$run_dir"/*.png 2>/dev/null || echo "(none)"
     [ $shots -eq ${#steps[@]} ]
+}
+
+# The user's way out: a click on the dialog's close box. The host then ends by itself.
+close_dialog_by_its_close_box() {
+    local window=$1 host_pid=$2 width waited=0
+    [ -n "$window" ] && kill -0 "$host_pid" 2>/dev/null || return 0
+    width=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null | sed -n 's/^WIDTH=//p')
+    [ -n "$width" ] || return 0
+    xdotool mousemove --window "$window" $((width - close_box_inset_px)) "$close_box_inset_px" click 1
+    while kill -0 "$host_pid" 2>/dev/null && [ $waited -lt 100 ]; do
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    if grep -q "zvquorel: dialog ended" "$run_dir/host.log"; then
+        echo "the dialog closed with its close box"
+    else
+        echo "the dialog did not close with its close box" >&2
+    fi
 }
 
 run_host() {

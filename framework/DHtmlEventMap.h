@@ -139,3 +139,17 @@ void BeforeNavigate2Adapter(T& dialog, DISPPARAMS& parameters)
     (dialog.*Handler)(arguments.Dispatch(0), variant(1), variant(2), variant(3), variant(4),
                       variant(5), cancel);
 }
+
+// NavigateError (DISPID 271): browser object, URL, target frame name, status code, cancel.
+template <class T, void (T::*Handler)(IDispatch*, VARIANT*, VARIANT*, VARIANT*, VARIANT_BOOL*)>
+void NavigateErrorAdapter(T& dialog, DISPPARAMS& parameters)
+{
+    const UINT kArguments = 5;
+    CBrowserEventArguments arguments(parameters);
+    VARIANT_BOOL* cancel = arguments.BoolReference(4);
+    if (parameters.cArgs != kArguments || cancel == nullptr)
+        return;
+    auto variant = [&arguments](UINT position)
+    { return const_cast<VARIANT*>(arguments.At(position)); };
+    (dialog.*Handler)(arguments.Dispatch(0), variant(1), variant(2), variant(3), cancel);
+}

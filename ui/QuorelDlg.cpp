@@ -301,7 +301,11 @@ void CQuorelDlg::OnCancel()
 {
     if (!m_registrationCompleted)
     {
-        ShowNoConnectionPage(true);
+        // Without a page on screen no choice can end the dialog: closing simply closes.
+        if (m_pageDialog.ShowsPage())
+            ShowNoConnectionPage(true);
+        else
+            EndThroughCancel();
         return;
     }
     std::wstring taskName;

@@ -133,7 +133,9 @@ void CQuorelDlg::ShowNoConnectionPage(bool closing)
         m_pageDialog.m_reminderMode = true;
         page = IDR_HTML_REMINDER;
     }
-    m_pageDialog.LoadFromResource(page);
+    // Without a browser no page, and so no choice, will come: the dialog stays closable.
+    if (!m_pageDialog.LoadFromResource(page))
+        EnableCloseBox(true);
     m_pageDialog.ShowWindow(SW_SHOW);
     m_pageDialog.SetFocus();
     m_browser.m_locked = true;

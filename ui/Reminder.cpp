@@ -56,7 +56,7 @@ Reminder::Reminder()
     : CDHtmlDialog(IDD_REMINDER, IDR_HTML_BLANK, nullptr),
       m_pageId(std::to_wstring(IDR_HTML_INVITATION)), m_scheduler(nullptr), m_reminderMode(false),
       m_retry(false), m_dontRemind(false), m_intervalChosen(false), m_interval(0),
-      m_taskId(kNoSerialNumber)
+      m_taskId(kNoSerialNumber), m_lastNavigationFailed(false)
 {
 }
 
@@ -79,6 +79,8 @@ const CEventSinkMap* Reminder::GetEventSinkMap() const
          &DocumentCompleteAdapter<Reminder, &Reminder::OnPageComplete>},
         {kBrowserControlId, DISPID_BEFORENAVIGATE2,
          &BeforeNavigate2Adapter<Reminder, &Reminder::OnPageNavigate>},
+        {kBrowserControlId, DISPID_NAVIGATEERROR,
+         &NavigateErrorAdapter<Reminder, &Reminder::OnPageNavigateError>},
     };
     static const CEventSinkTable<Reminder> map(entries);
     return &map;
@@ -157,12 +159,30 @@ BOOL Reminder::PreTranslateMessage(MSG* message)
     return CDHtmlDialog::PreTranslateMessage(message);
 }
 
+bool Reminder::ShowsPage() const
+{
+    return Browser() != nullptr && !m_lastNavigationFailed;
+}
+
 void Reminder::OnPageComplete(IDispatch*, VARIANT* url)
 {
+    m_lastNavigationFailed = false;
     std::wstring text = UrlText(url);
     if (text.size() < kShortestMatchingUrl || text.substr(text.size() - kPageIdLength) != m_pageId)
         return;
     PreselectCountry();
+}
+
+void Reminder::OnPageNavigateError(IDispatch*, VARIANT*, VARIANT*, VARIANT*, VARIANT_BOOL*)
+{
+    m_lastNavigationFailed = true;
+    // The blank page offers no choice: the registration dialog must stay closable.
+    if (CWnd* parent = GetParent())
+    {
+        ::EnableMenuItem(::GetSystemMenu(parent->m_hWnd, FALSE), SC_CLOSE,
+                         MF_BYCOMMAND | MF_ENABLED);
+        parent->DrawMenuBar();
+    }
 }
 
 void Reminder::PreselectCountry()

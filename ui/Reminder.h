@@ -27,6 +27,9 @@ public:
     // Carries out the confirmed choice: a retry goes back to the registration dialog; any other
     // choice replaces the reminder task (or records not to remind) and closes both dialogs.
     void ApplyChoice();
+    // False while no page can be on screen: the browser could not be created, or its last
+    // navigation ended in an error. Then there is no choice to wait for.
+    bool ShowsPage() const;
     // Gives the task its daily trigger through the scheduler of the choice in progress.
     bool SetTaskStartTime(std::wstring taskName, unsigned short day, unsigned short month,
                           unsigned short year, unsigned short hour, unsigned short minute);
@@ -52,6 +55,7 @@ public:
     std::wstring m_url;
     std::wstring m_programPath;
     std::wstring m_model;
+    bool m_lastNavigationFailed;
 
 protected:
     const MessageMap* GetMessageMap() const override;
@@ -69,6 +73,8 @@ protected:
     void OnPageComplete(IDispatch* browser, VARIANT* url);
     void OnPageNavigate(IDispatch* browser, VARIANT* url, VARIANT* flags, VARIANT* targetFrame,
                         VARIANT* postData, VARIANT* headers, VARIANT_BOOL* cancel);
+    void OnPageNavigateError(IDispatch* browser, VARIANT* url, VARIANT* targetFrame,
+                             VARIANT* statusCode, VARIANT_BOOL* cancel);
 
     // The page handlers; each answers S_OK so the click's default action happens, except
     // OnClickRegister, which answers the shell's result so the link itself goes nowhere.

@@ -1,7 +1,7 @@
 #!/bin/sh
 # check-build-run.sh BUILD_SH BUILD_DIR
 # Runs "./build.sh run" as a user without a display would: it must end by itself and leave a
-# screenshot of each progress window and of the dialog.
+# screenshot of each progress window and of the dialog, whose close box then ends it.
 build_sh=$1
 build_dir=$2
 run_dir=$build_dir/run
@@ -20,5 +20,7 @@ for shot in progress-first progress-second dialog; do
         verdict=1
     fi
 done
+printf '%s\n' "$output" | grep -q "the dialog closed with its close box" ||
+    { echo "check-build-run: the dialog did not close with its close box"; verdict=1; }
 printf '%s\n' "$output" | grep -q "$run_dir" || { echo "check-build-run: the run did not say where"; verdict=1; }
 exit $verdict

@@ -3,6 +3,7 @@
 // checks answer as each case scripts them. Pages are observed by the ids the page dialog asks for.
 #include "QuorelDlgFlow.h"
 
+#include "ModuleState.h"
 #include "PrivateMessages.h"
 #include "RegistrationSite.h"
 #include "TaskFolder.h"
@@ -10,6 +11,7 @@
 #include "TestSupport.h"
 
 #include <exdisp.h>
+#include <exdispid.h>
 
 namespace
 {
@@ -126,6 +128,67 @@ TEST_F(QuorelDlgPageFlow, ClosingWithRemindersOffEndsTheDialogAtOnce)
         EXPECT_EQ(run.stepsCompleted, steps.size());
         const Pages pages = flow.Pages();
         EXPECT_EQ(std::count(pages.begin(), pages.end(), L"131"), 0);
+    }
+}
+
+// The page dialog's load of this local page ends in an error, as every load does under Wine.
+void MakePageMissing(Flow& flow, UINT page)
+{
+    flow.Registration().SetMissingPage(HtmlResourceUrl(AfxGetResourceHandle(), page));
+}
+
+size_t NavigateErrors(Flow& flow)
+{
+    const std::optional<ScriptedBrowser> control = flow.PageControl();
+    if (!control)
+        return 0;
+    const std::vector<DISPID> events = control->FiredEvents();
+    return static_cast<size_t>(std::count(events.begin(), events.end(), DISPID_NAVIGATEERROR));
+}
+
+TEST_F(QuorelDlgPageFlow, WithoutAPageOnScreenTheCloseBoxStaysAndClosingEndsWritingNothing)
+{
+    struct Case
+    {
+        const char* name;
+        const wchar_t* switches;
+        std::vector<UINT> missingPages;
+        const wchar_t* failedPage;
+        size_t errors;
+    };
+    const Case cases[] = {
+        {"the invitation", L"-serialno DlgBlank1", {175}, L"175", 1},
+        {"no browser at all", L"-invitation no -netconnection no -serialno DlgBlank3", {}, L"", 0},
+        // Greyed for the no-connection page, given back when that page failed.
+        {"the no-connection page",
+         L"-invitation no -netconnection no -serialno DlgBlank2",
+         {133},
+         L"133",
+         1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Flow flow(std::wstring(L"-model DlgBlank ") + c.switches);
+        if (c.missingPages.empty())
+            flow.Registration().SetCreationResult(E_OUTOFMEMORY);
+        for (UINT page : c.missingPages)
+            MakePageMissing(flow, page);
+        const DialogRun run = flow.Run({
+            [&] { return flow.Page() == c.failedPage && NavigateErrors(flow) == c.errors; },
+            flow.Check([&] { EXPECT_FALSE(IsCloseCommandGreyed(flow.dialog.m_hWnd)); }),
+            flow.Close(),
+        });
+        EXPECT_EQ(run.result, IDCANCEL);
+        EXPECT_EQ(run.stepsCompleted, 3u);
+        const Pages pages = flow.Pages();
+        EXPECT_EQ(std::count(pages.begin(), pages.end(), L"131"), 0) << "no reminder offer";
+        EXPECT_FALSE(ReadTask(L"zvquorel_DlgBlank1").exists);
+        EXPECT_FALSE(ReadTask(L"zvquorel_DlgBlank2").exists);
+        EXPECT_FALSE(ReadTask(L"zvquorel_DlgBlank3").exists);
+        EXPECT_FALSE(CRegistrationData().IsDontRemind(L"DlgBlank", L"DlgBlank1"));
+        EXPECT_FALSE(CRegistrationData().IsDontRemind(L"DlgBlank", L"DlgBlank2"));
+        EXPECT_FALSE(CRegistrationData().IsDontRemind(L"DlgBlank", L"DlgBlank3"));
     }
 }
 

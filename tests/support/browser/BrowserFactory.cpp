@@ -38,6 +38,8 @@ HRESULT STDMETHODCALLTYPE CBrowserFactory::CreateInstance(IUnknown* outer, REFII
     *object = nullptr;
     if (outer != nullptr)
         return CLASS_E_NOAGGREGATION;
+    if (FAILED(m_script.creationResult))
+        return m_script.creationResult;
     auto state = std::make_shared<InstanceState>();
     state->script = m_script;
     m_instances.push_back(state);

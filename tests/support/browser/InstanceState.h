@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,8 @@ enum class Completion
 struct BrowserScript
 {
     std::map<std::wstring, std::wstring> pages; // HTML by URL, before the res:// resources
+    std::set<std::wstring> missingPages;        // URLs whose loads end in NavigateError
+    HRESULT creationResult = S_OK;              // a failure refuses every new control
     Completion completion = Completion::Posted;
     std::vector<std::pair<LONG, LONG>> loadProgress; // ProgressChange pairs during each load
     std::map<std::wstring, std::function<void()>> clickScripts; // by element id

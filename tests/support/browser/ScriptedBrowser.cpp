@@ -296,6 +296,16 @@ void ScriptedBrowser::Registration::SetPage(const std::wstring& url, const std::
     SetPageIn(m_factory->Script(), url, html);
 }
 
+void ScriptedBrowser::Registration::SetMissingPage(const std::wstring& url)
+{
+    m_factory->Script().missingPages.insert(url);
+}
+
+void ScriptedBrowser::Registration::SetCreationResult(HRESULT result)
+{
+    m_factory->Script().creationResult = result;
+}
+
 void ScriptedBrowser::Registration::SetCompletion(ScriptedCompletion completion)
 {
     m_factory->Script().completion = ToCompletion(completion);

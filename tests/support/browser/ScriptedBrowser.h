@@ -146,6 +146,10 @@ public:
 
     // The script every control created from now on starts with.
     void SetPage(const std::wstring& url, const std::wstring& html);
+    // Loads of this URL end in NavigateError, as every load does under Wine's own control.
+    void SetMissingPage(const std::wstring& url);
+    // A failure makes every later CoCreateInstance of the control fail with it.
+    void SetCreationResult(HRESULT result);
     void SetCompletion(ScriptedCompletion completion);
     void SetLoadProgress(std::vector<std::pair<LONG, LONG>> progress);
     void SetClickScript(const std::wstring& elementId, std::function<void()> script);

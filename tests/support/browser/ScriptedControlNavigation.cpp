@@ -89,6 +89,8 @@ bool CScriptedControl::CompletePending()
 
 std::optional<std::wstring> CScriptedControl::PageFor(const std::wstring& url) const
 {
+    if (m_state->script.missingPages.count(url) != 0)
+        return std::nullopt;
     auto scripted = m_state->script.pages.find(url);
     if (scripted != m_state->script.pages.end())
         return scripted->second;
