@@ -10,6 +10,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 #include <memory>
@@ -476,6 +477,38 @@ TEST(ProgressWindowLife, SecondStartWhileRunningLeavesOneWindow)
     EXPECT_EQ(ItemText(window, IDC_PROGRESS_DLG_CANCEL), L"Cancel");
     dialog.Stop();
     EXPECT_TRUE(ProgressWindows().empty());
+}
+
+// Holds the window's thread in its last steps, after the window has gone.
+constexpr DWORD kEndingMilliseconds = 500;
+std::atomic<bool> g_threadEnding{false};
+
+void WINAPI SlowCoUninitialize()
+{
+    g_threadEnding = true;
+    Sleep(kEndingMilliseconds);
+    static const auto uninitialize = reinterpret_cast<decltype(&CoUninitialize)>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ole32.dll"), "CoUninitialize")));
+    uninitialize();
+}
+
+TEST_F(ProgressWindow, StartWhileTheClosedWindowsThreadEndsWaitsForItAndShowsTheNewWindow)
+{
+    ZvTest::ImportPatch patch(GetModuleHandleW(nullptr), "ole32.dll", "CoUninitialize",
+                              reinterpret_cast<void*>(&SlowCoUninitialize));
+    ASSERT_TRUE(patch.Applied());
+    HWND first = StartAndWait(1);
+    ASSERT_NE(first, nullptr);
+    SendMessageW(first, WM_SYSCOMMAND, SC_CLOSE, 0);
+    ASSERT_TRUE(WaitUntil([] { return g_threadEnding.load(); }));
+    EXPECT_FALSE(IsWindow(first));
+
+    dialog.Start(nullptr, 2);
+    HWND second = WaitUntilShown(dialog);
+    ASSERT_NE(second, nullptr) << "the second Start showed nothing";
+    EXPECT_NE(second, first);
+    EXPECT_EQ(ItemText(second, IDC_PROGRESS_DLG_CANCEL), L"Stop");
+    dialog.Stop();
 }
 
 TEST(ProgressWindowLife, DestroyingARunningWindowStopsItFirst)
