@@ -117,6 +117,9 @@ unsigned __stdcall CConnectionCheckWorker::ConnectionCheckThreadProc(void* param
     const HMODULE module = start->module;
     RunConnectionCheck(*start);
     delete start;
-    // The module may go with its last reference: the thread must not return into it.
+    // The module may go with its last reference: the thread must not return into it. msvcrt's
+    // thread start takes no reference of its own, so ours is the only one to let go of; under a
+    // runtime whose thread start holds one until the procedure returns, leaving here would skip
+    // that release and pin the library.
     FreeLibraryAndExitThread(module, 0);
 }

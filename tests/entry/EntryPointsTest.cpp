@@ -245,6 +245,50 @@ TEST(EntryProgress, UpdatesReachTheWindowThatIsUpAndNoneAnswersTrue)
     library.Destroy(uiSide);
 }
 
+HWND OtherProgressWindow(HWND known)
+{
+    for (HWND window : ProgressWindows())
+        if (window != known)
+            return window;
+    return nullptr;
+}
+
+// The first window started again while the second is up: the second, which runs in mode 1
+// whatever mode the host gave the first, takes the updates until it stops.
+TEST(EntryProgress, WithBothWindowsUpTheSecondInModeOneTakesTheUpdates)
+{
+    UiLibrary library;
+    ASSERT_TRUE(library.Loaded());
+    OVBusinessLogic::IUISide* uiSide = library.Create(nullptr);
+    ASSERT_NE(uiSide, nullptr);
+    uiSide->StartProgressV(2);
+    ASSERT_TRUE(WaitForProgressWindows(1));
+    const std::wstring stopText = TextOf(ProgressWindows().front(), IDC_PROGRESS_DLG_CANCEL);
+    uiSide->StartSecondProgressV();
+    ASSERT_TRUE(WaitForProgressWindows(1));
+    const HWND second = ProgressWindows().front();
+    uiSide->StartProgressV(1);
+    ASSERT_TRUE(WaitForProgressWindows(2));
+    const HWND first = OtherProgressWindow(second);
+    ASSERT_NE(first, nullptr);
+    const std::wstring cancelText = TextOf(first, IDC_PROGRESS_DLG_CANCEL);
+    ASSERT_NE(cancelText, stopText);
+    EXPECT_EQ(TextOf(second, IDC_PROGRESS_DLG_CANCEL), cancelText);
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(second, IDC_PROGRESS_DLG_CANCEL)));
+
+    const std::wstring firstText = TextOf(first, IDC_PROGRESS_DLG_TEXT);
+    EXPECT_TRUE(SetProgress(*uiSide, 60.0, 1, L"to the second"));
+    EXPECT_EQ(TextOf(second, IDC_PROGRESS_DLG_TEXT), L"to the second");
+    EXPECT_EQ(TextOf(first, IDC_PROGRESS_DLG_TEXT), firstText);
+
+    EXPECT_EQ(uiSide->StopSecondProgressV(), 0);
+    EXPECT_TRUE(SetProgress(*uiSide, 70.0, 1, L"to the first"));
+    EXPECT_EQ(TextOf(first, IDC_PROGRESS_DLG_TEXT), L"to the first");
+    uiSide->StopProgressV();
+    EXPECT_TRUE(ProgressWindows().empty());
+    library.Destroy(uiSide);
+}
+
 TEST(EntryDisplay, AThreadInTheMultithreadedApartmentSeesNothingAndGetsZero)
 {
     LibraryLogging logging;

@@ -10,6 +10,7 @@
 #include "resource.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace OVMfcUi
@@ -49,12 +50,13 @@ constexpr UINT kFlashEverything = FLASHW_ALL | FLASHW_TIMERNOFG;
 constexpr int kShutdownResult = 101;
 
 // The suite's shutdown message, registered once per process; 0 until a registration succeeds,
-// and 0 matches no message.
-UINT g_shutdownMessage = 0;
+// and 0 matches no message. Every window thread reads it, and a later construction may still
+// write it: atomic, and relaxed, as the number is all that is shared.
+std::atomic<UINT> g_shutdownMessage{0};
 
 UINT ShutdownMessageId()
 {
-    return g_shutdownMessage;
+    return g_shutdownMessage.load(std::memory_order_relaxed);
 }
 
 // A string of the block in exactly that language: found only when it lies inside the block
@@ -109,10 +111,11 @@ COVDialog::COVDialog(UINT templateId, CWnd* parent) : CDialog(templateId, parent
     for (const ErrorText& entry : kErrorTexts)
         m_errorTable.emplace(entry.code, entry.stringId);
     OVUtils::CUIHelper::GetUIFlags(m_testing, m_usePseudoStrings, m_language);
-    if (g_shutdownMessage == 0)
+    if (ShutdownMessageId() == 0)
     {
-        g_shutdownMessage =
-            OVUtils::CShutdownHelper::GetWmShutdownMessage(OVUtils::CSxSConfig::GetModelName());
+        g_shutdownMessage.store(
+            OVUtils::CShutdownHelper::GetWmShutdownMessage(OVUtils::CSxSConfig::GetModelName()),
+            std::memory_order_relaxed);
     }
 }
 

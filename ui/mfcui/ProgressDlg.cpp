@@ -91,8 +91,11 @@ bool CProgressDlg::ThreadRunning() const
 void CProgressDlg::Start(CWnd* parent, int mode)
 {
     CModuleStateGuard guard(AfxGetStaticModuleState());
+    if (m_modalRunEnded)
+        WaitForThreadEnd();
     if (ThreadRunning())
         return;
+    m_modalRunEnded = false;
     m_parent = parent;
     m_mode = mode;
     m_thread.Reset(reinterpret_cast<HANDLE>(
@@ -113,6 +116,7 @@ void CProgressDlg::RunOnThisThread()
         CModuleStateGuard guard(AfxGetStaticModuleState());
         DoModal();
         m_window = nullptr;
+        m_modalRunEnded = true;
     }
     if (m_comInitialised)
     {
@@ -236,11 +240,15 @@ void CProgressDlg::Stop()
     HWND window = m_window;
     if (::IsWindow(window))
         ::PostMessageW(window, WM_CLOSE, 0, 0);
-    if (m_thread.IsValid())
-    {
-        ::WaitForSingleObject(m_thread.Get(), INFINITE);
-        m_thread.Reset();
-    }
+    WaitForThreadEnd();
+}
+
+void CProgressDlg::WaitForThreadEnd()
+{
+    if (!m_thread.IsValid())
+        return;
+    ::WaitForSingleObject(m_thread.Get(), INFINITE);
+    m_thread.Reset();
 }
 
 } // namespace OVMfcUi

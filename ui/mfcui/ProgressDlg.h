@@ -29,7 +29,7 @@ public:
 
     // Runs the window on a new thread, centred on the parent when there is one. Mode 1 labels
     // the cancel button "cancel", 2 "stop", any other hides it. Does nothing while an earlier
-    // window's thread still runs.
+    // window is up or coming up; an earlier thread whose window has closed is waited for first.
     virtual void Start(CWnd* parent, int mode);
     // Shows 100 percent, closes the window and waits for its thread.
     virtual void Stop();
@@ -66,8 +66,11 @@ private:
     void OnClose();
     bool ThreadRunning() const;
     void WaitWhileThreadRuns(bool (*arrived)(HWND window));
+    void WaitForThreadEnd();
 
     bool m_comInitialised = false;
+    // Set by the window's thread once its modal run has returned: what is left of it ends soon.
+    std::atomic<bool> m_modalRunEnded{false};
 };
 
 } // namespace OVMfcUi

@@ -10,11 +10,13 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -476,6 +478,82 @@ TEST(ProgressWindowLife, SecondStartWhileRunningLeavesOneWindow)
     EXPECT_EQ(ItemText(window, IDC_PROGRESS_DLG_CANCEL), L"Cancel");
     dialog.Stop();
     EXPECT_TRUE(ProgressWindows().empty());
+}
+
+// Longer than Stop's pause before it looks for the window to close.
+constexpr DWORD kLateWindowMilliseconds = 300;
+std::atomic<HWND> g_lateWindow{nullptr};
+
+HWND WINAPI LateCreateDialog(HINSTANCE module, LPCDLGTEMPLATEW dialogTemplate, HWND owner,
+                             DLGPROC procedure, LPARAM parameter)
+{
+    Sleep(kLateWindowMilliseconds);
+    static const auto create =
+        reinterpret_cast<decltype(&CreateDialogIndirectParamW)>(reinterpret_cast<void*>(
+            GetProcAddress(GetModuleHandleW(L"user32.dll"), "CreateDialogIndirectParamW")));
+    g_lateWindow = create(module, dialogTemplate, owner, procedure, parameter);
+    return g_lateWindow;
+}
+
+TEST(ProgressWindowLife, StopRightAfterStartClosesTheWindowThatComesLate)
+{
+    CUITestingSwitches switches(false, kEnglish);
+    ZvTest::ImportPatch patch(GetModuleHandleW(nullptr), "user32.dll", "CreateDialogIndirectParamW",
+                              reinterpret_cast<void*>(&LateCreateDialog));
+    ASSERT_TRUE(patch.Applied());
+    CTestProgressDlg dialog;
+    // A Stop that missed the window would wait for its thread forever: the watchdog closes the
+    // window then, so that the test fails instead of hanging.
+    std::atomic<bool> stopReturned{false};
+    std::atomic<bool> rescued{false};
+    std::thread watchdog(
+        [&]
+        {
+            if (WaitUntil([&] { return stopReturned.load(); }))
+                return;
+            rescued = true;
+            PostMessageW(dialog.Window(), WM_CLOSE, 0, 0);
+        });
+    dialog.Start(nullptr, 1);
+    dialog.Stop();
+    stopReturned = true;
+    watchdog.join();
+    EXPECT_FALSE(rescued) << "Stop did not close the window that came after it";
+    EXPECT_NE(g_lateWindow.load(), nullptr);
+    EXPECT_FALSE(IsWindow(g_lateWindow));
+    EXPECT_EQ(dialog.Window(), nullptr);
+}
+
+// Holds the window's thread in its last steps, after the window has gone.
+constexpr DWORD kEndingMilliseconds = 500;
+std::atomic<bool> g_threadEnding{false};
+
+void WINAPI SlowCoUninitialize()
+{
+    g_threadEnding = true;
+    Sleep(kEndingMilliseconds);
+    static const auto uninitialize = reinterpret_cast<decltype(&CoUninitialize)>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ole32.dll"), "CoUninitialize")));
+    uninitialize();
+}
+
+TEST_F(ProgressWindow, StartWhileTheClosedWindowsThreadEndsWaitsForItAndShowsTheNewWindow)
+{
+    ZvTest::ImportPatch patch(GetModuleHandleW(nullptr), "ole32.dll", "CoUninitialize",
+                              reinterpret_cast<void*>(&SlowCoUninitialize));
+    ASSERT_TRUE(patch.Applied());
+    HWND first = StartAndWait(1);
+    ASSERT_NE(first, nullptr);
+    SendMessageW(first, WM_SYSCOMMAND, SC_CLOSE, 0);
+    ASSERT_TRUE(WaitUntil([] { return g_threadEnding.load(); }));
+    EXPECT_FALSE(IsWindow(first));
+
+    dialog.Start(nullptr, 2);
+    HWND second = WaitUntilShown(dialog);
+    ASSERT_NE(second, nullptr) << "the second Start showed nothing";
+    EXPECT_NE(second, first);
+    EXPECT_EQ(ItemText(second, IDC_PROGRESS_DLG_CANCEL), L"Stop");
+    dialog.Stop();
 }
 
 TEST(ProgressWindowLife, DestroyingARunningWindowStopsItFirst)
