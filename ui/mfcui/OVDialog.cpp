@@ -263,9 +263,13 @@ HGLOBAL COVDialog::CopyDialogTemplate(LPCWSTR templateName)
 
 BOOL COVDialog::CreateIndirect(LPCDLGTEMPLATE dialogTemplate, CWnd* parent, void* dialogInit)
 {
-    if (IsRightToLeft() && dialogTemplate != nullptr)
-        SetRightToLeftLayout(const_cast<DLGTEMPLATE*>(dialogTemplate));
-    return CDialog::CreateIndirect(dialogTemplate, parent, dialogInit);
+    if (!IsRightToLeft() || dialogTemplate == nullptr)
+        return CDialog::CreateIndirect(dialogTemplate, parent, dialogInit);
+    // The template may be a locked resource, which this linker leaves writable: a write there
+    // would lay out every later window made from it.
+    const std::vector<DWORD> laidOut = CopyWithRightToLeftLayout(dialogTemplate);
+    return CDialog::CreateIndirect(reinterpret_cast<LPCDLGTEMPLATE>(laidOut.data()), parent,
+                                   dialogInit);
 }
 
 INT_PTR COVDialog::DoModal()

@@ -24,8 +24,7 @@ public:
     COVDialog(UINT templateId, CWnd* parent);
     ~COVDialog() override;
 
-    // A right-to-left dialog writes its layout into the caller's template, which must be
-    // writable.
+    // A right-to-left dialog lays out a copy; the caller's template is left as it is.
     BOOL CreateIndirect(LPCDLGTEMPLATE dialogTemplate, CWnd* parent,
                         void* dialogInit = nullptr) override;
     // -1 when a right-to-left dialog has no template to lay out.

@@ -206,16 +206,32 @@ TEST(RightToLeft, ModalRunWithoutATemplateAnswersMinusOne)
     EXPECT_EQ(none.DoModal(), -1);
 }
 
-TEST(RightToLeft, ModelessCreationLaysOutTheCallersTemplate)
+TEST(RightToLeft, ModelessCreationFromTheResourceLeavesItAloneForLaterDialogs)
+{
+    const std::vector<BYTE> before = TemplateResource(IDD_PROGRESS);
+    {
+        CTestDialog arabic(IDD_PROGRESS);
+        arabic.m_language = 0x0401;
+        ASSERT_TRUE(arabic.Create(IDD_PROGRESS));
+        EXPECT_NE(GetWindowLongW(arabic.m_hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL, 0);
+        arabic.DestroyWindow();
+    }
+    EXPECT_EQ(TemplateResource(IDD_PROGRESS), before);
+    CTestDialog english(IDD_PROGRESS);
+    english.m_language = kEnglish;
+    EXPECT_FALSE(RunShown(english).rightToLeft);
+}
+
+TEST(RightToLeft, ModelessCreationLaysOutACopyOfTheCallersTemplate)
 {
     const std::vector<BYTE> resource = TemplateResource(IDD_PROGRESS);
-    std::vector<DWORD> writable((resource.size() + 3) / 4);
-    memcpy(writable.data(), resource.data(), resource.size());
+    std::vector<DWORD> callers((resource.size() + 3) / 4);
+    memcpy(callers.data(), resource.data(), resource.size());
     CTestDialog dialog(IDD_PROGRESS);
     dialog.m_language = 0x0C01;
-    ASSERT_TRUE(dialog.CreateIndirect(reinterpret_cast<LPCDLGTEMPLATE>(writable.data()), nullptr));
+    ASSERT_TRUE(dialog.CreateIndirect(reinterpret_cast<LPCDLGTEMPLATE>(callers.data()), nullptr));
     EXPECT_NE(GetWindowLongW(dialog.m_hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL, 0);
-    EXPECT_NE(ExtendedStyleOf(writable.data()) & WS_EX_LAYOUTRTL, 0u);
+    EXPECT_EQ(ExtendedStyleOf(callers.data()), ExtendedStyleOf(resource.data()));
     dialog.DestroyWindow();
 }
 
@@ -236,8 +252,7 @@ TEST(RightToLeft, ModelessCreationLaysOutAClassicTemplateToo)
     dialog.m_language = 0x040D;
     ASSERT_TRUE(dialog.CreateIndirect(&classic.header, nullptr));
     EXPECT_NE(GetWindowLongW(dialog.m_hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL, 0);
-    EXPECT_EQ(classic.header.dwExtendedStyle, static_cast<DWORD>(WS_EX_LAYOUTRTL));
-    EXPECT_EQ(classic.header.style, static_cast<DWORD>(WS_POPUP | WS_CAPTION | DS_MODALFRAME));
+    EXPECT_EQ(classic.header.dwExtendedStyle, 0u);
     dialog.DestroyWindow();
 }
 
