@@ -75,6 +75,8 @@ protected:
     bool m_acceptShutdown = false;
 
 private:
+    class CTemplateSwap;
+
     LRESULT HandleShutdownMessage(WPARAM wParam, LPARAM lParam);
     INT_PTR DoModalRightToLeft();
     // The template the modal run lays out: the caller's in memory, else a copy of the named

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,23 @@ TEST(RightToLeft, ModalRunFromATemplateInMemoryLaysOutTheCallersTemplate)
     ShownDialog shown = RunShown(dialog);
     EXPECT_TRUE(shown.rightToLeft);
     EXPECT_NE(ExtendedStyleOf(writable.data()) & WS_EX_LAYOUTRTL, 0u);
+}
+
+TEST(RightToLeft, AnExceptionFromTheModalRunStillPutsTheTemplateBack)
+{
+    CTestDialog dialog(IDD_PROGRESS);
+    dialog.m_language = 0x0401;
+    // The shown-timer's first tick comes through the loop's pre-translation.
+    dialog.throwOnMessage = WM_TIMER;
+    EXPECT_THROW(dialog.DoModal(), std::runtime_error);
+    // Asserted: a run from a template left behind would read the freed copy.
+    ASSERT_EQ(dialog.m_lpszTemplateName, MAKEINTRESOURCEW(IDD_PROGRESS));
+    ASSERT_EQ(dialog.m_hDialogTemplate, nullptr);
+    ASSERT_EQ(dialog.m_lpDialogTemplate, nullptr);
+    dialog.throwOnMessage = 0;
+    ShownDialog again = RunShown(dialog);
+    EXPECT_EQ(again.result, IDOK);
+    EXPECT_TRUE(again.rightToLeft);
 }
 
 TEST(RightToLeft, ModalRunWithoutATemplateAnswersMinusOne)
