@@ -192,11 +192,12 @@ BOOL CWnd::DestroyWindow()
     {
         return FALSE;
     }
-    HWND window = m_hWnd;
-    const bool permanent = CWindowMap::Current().FindPermanent(window) == this;
-    const BOOL destroyed = ::DestroyWindow(window);
-    // A window that was only attached gets no final message through the framework.
-    if (destroyed && permanent && m_hWnd == window)
+    // A routed window's final message detaches the object, and its PostNcDestroy may delete
+    // it: only an object that is merely attached is left to detach after the call.
+    const bool onlyAttached =
+        CWindowMap::Current().FindPermanent(m_hWnd) == this && m_pfnSuper == nullptr;
+    const BOOL destroyed = ::DestroyWindow(m_hWnd);
+    if (destroyed && onlyAttached)
     {
         Detach();
     }

@@ -1,5 +1,6 @@
 // Window objects: the thread's handle map, subclassing, and routing through the message maps.
 #include "Owners.h"
+#include "ReleasedMemoryWatch.h"
 #include "Window.h"
 #include "WindowMap.h"
 
@@ -483,4 +484,50 @@ TEST(WindowObjects, ADerivedMapCanGiveAMessageBackToThePlainWindowsHandling)
     control.DestroyWindow();
     EXPECT_EQ(control.viewDestroyCalls, 0);
     EXPECT_TRUE(ReachedDefault(WM_DESTROY));
+}
+
+namespace
+{
+
+ZvTest::ReleasedMemoryWatch* g_objectMemory = nullptr;
+
+// Deletes itself with its window, as a view does; its memory is watched after the delete.
+class CSelfDeletingWindow : public CWnd
+{
+public:
+    static void* operator new(size_t size) { return g_objectMemory->Allocate(size); }
+    static void operator delete(void* object) { g_objectMemory->Release(object); }
+
+protected:
+    void PostNcDestroy() override { delete this; }
+};
+
+} // namespace
+
+TEST(WindowObjects, DestroyingAWindowWhoseObjectDeletesItselfLeavesTheObjectAlone)
+{
+    ZvTest::ReleasedMemoryWatch memory;
+    g_objectMemory = &memory;
+    auto* window = new CSelfDeletingWindow;
+    ASSERT_NE(window, nullptr);
+    const RECT rect = {0, 0, 50, 50};
+    ASSERT_TRUE(window->CreateEx(0, nullptr, L"", WS_POPUP, rect, nullptr, 0));
+    HWND handle = window->m_hWnd;
+    EXPECT_TRUE(window->DestroyWindow());
+    EXPECT_EQ(memory.TouchesAfterRelease(), 0);
+    EXPECT_FALSE(IsWindow(handle));
+    EXPECT_EQ(CWnd::FromHandlePermanent(handle), nullptr);
+    g_objectMemory = nullptr;
+}
+
+TEST(WindowObjects, DestroyingAnAttachedWindowDetachesItsObject)
+{
+    HWND foreign = CreateRecordingWindow();
+    CRoutedWindow object;
+    ASSERT_TRUE(object.Attach(foreign));
+    EXPECT_TRUE(object.DestroyWindow());
+    EXPECT_FALSE(IsWindow(foreign));
+    EXPECT_EQ(object.m_hWnd, nullptr);
+    EXPECT_EQ(CWnd::FromHandlePermanent(foreign), nullptr);
+    EXPECT_EQ(object.postNcDestroyCalls, 0);
 }

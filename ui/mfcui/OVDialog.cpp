@@ -266,9 +266,13 @@ HGLOBAL COVDialog::CopyDialogTemplate(LPCWSTR templateName)
 
 BOOL COVDialog::CreateIndirect(LPCDLGTEMPLATE dialogTemplate, CWnd* parent, void* dialogInit)
 {
-    if (IsRightToLeft() && dialogTemplate != nullptr)
-        SetRightToLeftLayout(const_cast<DLGTEMPLATE*>(dialogTemplate));
-    return CDialog::CreateIndirect(dialogTemplate, parent, dialogInit);
+    if (!IsRightToLeft() || dialogTemplate == nullptr)
+        return CDialog::CreateIndirect(dialogTemplate, parent, dialogInit);
+    // The template may be a locked resource, which this linker leaves writable: a write there
+    // would lay out every later window made from it.
+    const std::vector<DWORD> laidOut = CopyWithRightToLeftLayout(dialogTemplate);
+    return CDialog::CreateIndirect(reinterpret_cast<LPCDLGTEMPLATE>(laidOut.data()), parent,
+                                   dialogInit);
 }
 
 INT_PTR COVDialog::DoModal()
@@ -297,6 +301,35 @@ DLGTEMPLATE* COVDialog::WritableTemplate(OVUtils::CUniqueGlobal<void>& ownCopy) 
     return static_cast<DLGTEMPLATE*>(ownCopy.Get());
 }
 
+// Hands the framework's run the laid-out template and puts the dialog's own three back on every
+// way out, an exception from the run included, before the laid-out copy is freed.
+class COVDialog::CTemplateSwap
+{
+public:
+    CTemplateSwap(COVDialog& dialog, LPCDLGTEMPLATE laidOut)
+        : m_dialog(dialog), m_name(dialog.m_lpszTemplateName), m_handle(dialog.m_hDialogTemplate),
+          m_template(dialog.m_lpDialogTemplate)
+    {
+        dialog.m_lpszTemplateName = nullptr;
+        dialog.m_hDialogTemplate = nullptr;
+        dialog.m_lpDialogTemplate = laidOut;
+    }
+    ~CTemplateSwap()
+    {
+        m_dialog.m_lpszTemplateName = m_name;
+        m_dialog.m_hDialogTemplate = m_handle;
+        m_dialog.m_lpDialogTemplate = m_template;
+    }
+    CTemplateSwap(const CTemplateSwap&) = delete;
+    CTemplateSwap& operator=(const CTemplateSwap&) = delete;
+
+private:
+    COVDialog& m_dialog;
+    LPCWSTR m_name;
+    HGLOBAL m_handle;
+    LPCDLGTEMPLATE m_template;
+};
+
 INT_PTR COVDialog::DoModalRightToLeft()
 {
     OVUtils::CUniqueGlobal<void> ownCopy;
@@ -304,19 +337,8 @@ INT_PTR COVDialog::DoModalRightToLeft()
     if (dialogTemplate == nullptr)
         return -1;
     SetRightToLeftLayout(dialogTemplate);
-
-    // The framework's run takes the laid-out template; its own three are put back afterwards.
-    LPCWSTR savedName = m_lpszTemplateName;
-    HGLOBAL savedHandle = m_hDialogTemplate;
-    LPCDLGTEMPLATE savedTemplate = m_lpDialogTemplate;
-    m_lpszTemplateName = nullptr;
-    m_hDialogTemplate = nullptr;
-    m_lpDialogTemplate = dialogTemplate;
-    const INT_PTR result = CDialog::DoModal();
-    m_lpszTemplateName = savedName;
-    m_hDialogTemplate = savedHandle;
-    m_lpDialogTemplate = savedTemplate;
-    return result;
+    const CTemplateSwap swap(*this, dialogTemplate);
+    return CDialog::DoModal();
 }
 
 BOOL COVDialog::OnInitDialog()

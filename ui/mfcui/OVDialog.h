@@ -24,8 +24,7 @@ public:
     COVDialog(UINT templateId, CWnd* parent);
     ~COVDialog() override;
 
-    // A right-to-left dialog writes its layout into the caller's template, which must be
-    // writable.
+    // A right-to-left dialog lays out a copy; the caller's template is left as it is.
     BOOL CreateIndirect(LPCDLGTEMPLATE dialogTemplate, CWnd* parent,
                         void* dialogInit = nullptr) override;
     // -1 when a right-to-left dialog has no template to lay out.
@@ -76,6 +75,8 @@ protected:
     bool m_acceptShutdown = false;
 
 private:
+    class CTemplateSwap;
+
     LRESULT HandleShutdownMessage(WPARAM wParam, LPARAM lParam);
     INT_PTR DoModalRightToLeft();
     // The template the modal run lays out: the caller's in memory, else a copy of the named

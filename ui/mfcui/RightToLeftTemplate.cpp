@@ -1,5 +1,7 @@
 #include "RightToLeftTemplate.h"
 
+#include "DialogTemplate.h"
+
 #include <cstring>
 
 namespace OVMfcUi
@@ -37,6 +39,14 @@ void SetRightToLeftLayout(DLGTEMPLATE* dialogTemplate)
         exStyle |= WS_EX_LAYOUTRTL;
         memcpy(bytes + offset, &exStyle, sizeof exStyle);
     }
+}
+
+std::vector<DWORD> CopyWithRightToLeftLayout(LPCDLGTEMPLATE dialogTemplate)
+{
+    std::vector<DWORD> copy =
+        CopyDialogTemplateWithStyle(dialogTemplate, DialogTemplateStyle(dialogTemplate));
+    SetRightToLeftLayout(reinterpret_cast<DLGTEMPLATE*>(copy.data()));
+    return copy;
 }
 
 } // namespace OVMfcUi

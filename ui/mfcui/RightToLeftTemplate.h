@@ -3,6 +3,8 @@
 // the extended style bit in a dialog template that lays a dialog out that way.
 #include <windows.h>
 
+#include <vector>
+
 namespace OVMfcUi
 {
 
@@ -11,5 +13,8 @@ bool IsRightToLeftLanguage(LANGID language);
 
 // Sets WS_EX_LAYOUTRTL in the template's extended style (DLGTEMPLATEEX or DLGTEMPLATE).
 void SetRightToLeftLayout(DLGTEMPLATE* dialogTemplate);
+
+// A copy of the template (DWORD-aligned) laid out from the right; the template is left as it is.
+std::vector<DWORD> CopyWithRightToLeftLayout(LPCDLGTEMPLATE dialogTemplate);
 
 } // namespace OVMfcUi

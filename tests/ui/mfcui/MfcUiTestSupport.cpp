@@ -2,6 +2,8 @@
 
 #include "TestSupport.h"
 
+#include <stdexcept>
+
 namespace MfcUiTest
 {
 
@@ -56,6 +58,13 @@ BOOL CTestDialog::OnInitDialog()
     const BOOL result = COVDialog::OnInitDialog();
     ::SetTimer(m_hWnd, kShownTimer, kShownTimerMilliseconds, nullptr);
     return result;
+}
+
+BOOL CTestDialog::PreTranslateMessage(MSG* message)
+{
+    if (throwOnMessage != 0 && message->message == throwOnMessage)
+        throw std::runtime_error("pre-translation failed");
+    return COVDialog::PreTranslateMessage(message);
 }
 
 void CTestDialog::InitControls()

@@ -42,8 +42,12 @@ public:
     using COVDialog::m_lpszTemplateName;
 
     std::function<void(CTestDialog&)> whenShown;
+    // A message of this id makes the pre-translation throw, out of the modal run.
+    UINT throwOnMessage = 0;
     int initControlsCalls = 0;
     int shutdownCalls = 0;
+
+    BOOL PreTranslateMessage(MSG* message) override;
 
 protected:
     const MessageMap* GetMessageMap() const override;

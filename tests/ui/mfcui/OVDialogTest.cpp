@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,23 @@ TEST(RightToLeft, ModalRunFromATemplateInMemoryLaysOutTheCallersTemplate)
     EXPECT_NE(ExtendedStyleOf(writable.data()) & WS_EX_LAYOUTRTL, 0u);
 }
 
+TEST(RightToLeft, AnExceptionFromTheModalRunStillPutsTheTemplateBack)
+{
+    CTestDialog dialog(IDD_PROGRESS);
+    dialog.m_language = 0x0401;
+    // The shown-timer's first tick comes through the loop's pre-translation.
+    dialog.throwOnMessage = WM_TIMER;
+    EXPECT_THROW(dialog.DoModal(), std::runtime_error);
+    // Asserted: a run from a template left behind would read the freed copy.
+    ASSERT_EQ(dialog.m_lpszTemplateName, MAKEINTRESOURCEW(IDD_PROGRESS));
+    ASSERT_EQ(dialog.m_hDialogTemplate, nullptr);
+    ASSERT_EQ(dialog.m_lpDialogTemplate, nullptr);
+    dialog.throwOnMessage = 0;
+    ShownDialog again = RunShown(dialog);
+    EXPECT_EQ(again.result, IDOK);
+    EXPECT_TRUE(again.rightToLeft);
+}
+
 TEST(RightToLeft, ModalRunWithoutATemplateAnswersMinusOne)
 {
     CTestDialog missing(IDD_PROGRESS);
@@ -206,16 +224,32 @@ TEST(RightToLeft, ModalRunWithoutATemplateAnswersMinusOne)
     EXPECT_EQ(none.DoModal(), -1);
 }
 
-TEST(RightToLeft, ModelessCreationLaysOutTheCallersTemplate)
+TEST(RightToLeft, ModelessCreationFromTheResourceLeavesItAloneForLaterDialogs)
+{
+    const std::vector<BYTE> before = TemplateResource(IDD_PROGRESS);
+    {
+        CTestDialog arabic(IDD_PROGRESS);
+        arabic.m_language = 0x0401;
+        ASSERT_TRUE(arabic.Create(IDD_PROGRESS));
+        EXPECT_NE(GetWindowLongW(arabic.m_hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL, 0);
+        arabic.DestroyWindow();
+    }
+    EXPECT_EQ(TemplateResource(IDD_PROGRESS), before);
+    CTestDialog english(IDD_PROGRESS);
+    english.m_language = kEnglish;
+    EXPECT_FALSE(RunShown(english).rightToLeft);
+}
+
+TEST(RightToLeft, ModelessCreationLaysOutACopyOfTheCallersTemplate)
 {
     const std::vector<BYTE> resource = TemplateResource(IDD_PROGRESS);
-    std::vector<DWORD> writable((resource.size() + 3) / 4);
-    memcpy(writable.data(), resource.data(), resource.size());
+    std::vector<DWORD> callers((resource.size() + 3) / 4);
+    memcpy(callers.data(), resource.data(), resource.size());
     CTestDialog dialog(IDD_PROGRESS);
     dialog.m_language = 0x0C01;
-    ASSERT_TRUE(dialog.CreateIndirect(reinterpret_cast<LPCDLGTEMPLATE>(writable.data()), nullptr));
+    ASSERT_TRUE(dialog.CreateIndirect(reinterpret_cast<LPCDLGTEMPLATE>(callers.data()), nullptr));
     EXPECT_NE(GetWindowLongW(dialog.m_hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL, 0);
-    EXPECT_NE(ExtendedStyleOf(writable.data()) & WS_EX_LAYOUTRTL, 0u);
+    EXPECT_EQ(ExtendedStyleOf(callers.data()), ExtendedStyleOf(resource.data()));
     dialog.DestroyWindow();
 }
 
@@ -236,8 +270,7 @@ TEST(RightToLeft, ModelessCreationLaysOutAClassicTemplateToo)
     dialog.m_language = 0x040D;
     ASSERT_TRUE(dialog.CreateIndirect(&classic.header, nullptr));
     EXPECT_NE(GetWindowLongW(dialog.m_hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL, 0);
-    EXPECT_EQ(classic.header.dwExtendedStyle, static_cast<DWORD>(WS_EX_LAYOUTRTL));
-    EXPECT_EQ(classic.header.style, static_cast<DWORD>(WS_POPUP | WS_CAPTION | DS_MODALFRAME));
+    EXPECT_EQ(classic.header.dwExtendedStyle, 0u);
     dialog.DestroyWindow();
 }
 
