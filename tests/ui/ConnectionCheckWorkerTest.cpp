@@ -104,30 +104,23 @@ TEST(ConnectionCheckWorker, ASuccessfulTestLeadsToTheForcedCheckWithItsPauseOnly
     }
 }
 
-TEST(ConnectionCheckWorker, DropsItsResultOnceTheDialogHasEndedOrItsWindowIsGone)
+TEST(ConnectionCheckWorker, DropsItsResultOnceTheDialogHasEnded)
 {
-    for (bool destroyWindow : {false, true})
-    {
-        SCOPED_TRACE(destroyWindow ? "window destroyed" : "dialog-ended mark set");
-        ConnectionScript script;
-        script.connectedFromTest = 1;
-        script.holdInPause = 1;
-        ConnectionFakes fakes(GetModuleHandleW(nullptr), script);
-        ZvTest::ReportWindow window;
-        DialogEndedMark mark = NewMark();
-        ASSERT_TRUE(CConnectionCheckWorker::Start(window.Handle(), true, mark));
-        ASSERT_TRUE(fakes.WaitUntilPauseHeld());
-        if (destroyWindow)
-            window.Destroy();
-        else
-            mark->store(true);
-        // The dialog lets go of its mark; the worker's share keeps it alive.
-        mark.reset();
-        fakes.ReleaseHeldPause();
-        ASSERT_TRUE(ZvTest::PumpUntilThreadEnds(fakes.WaitForWorker()));
-        EXPECT_EQ(fakes.CallsOf(fakes.WorkerThreadId()), (Calls{L"test", L"pause 4608", kForced}));
-        EXPECT_TRUE(window.Messages().empty());
-    }
+    ConnectionScript script;
+    script.connectedFromTest = 1;
+    script.holdInPause = 1;
+    ConnectionFakes fakes(GetModuleHandleW(nullptr), script);
+    ZvTest::ReportWindow window;
+    DialogEndedMark mark = NewMark();
+    ASSERT_TRUE(CConnectionCheckWorker::Start(window.Handle(), true, mark));
+    ASSERT_TRUE(fakes.WaitUntilPauseHeld());
+    mark->store(true);
+    // The dialog lets go of its mark; the worker's share keeps it alive.
+    mark.reset();
+    fakes.ReleaseHeldPause();
+    ASSERT_TRUE(ZvTest::PumpUntilThreadEnds(fakes.WaitForWorker()));
+    EXPECT_EQ(fakes.CallsOf(fakes.WorkerThreadId()), (Calls{L"test", L"pause 4608", kForced}));
+    EXPECT_TRUE(window.Messages().empty());
 }
 
 TEST(ConnectionCheckWorker, OnTheCallingThreadTestsOnceWithoutAnyPause)

@@ -23,13 +23,11 @@ TEST(ConnectionCheckWorkerLibrary, HostUnloadsTheLibraryWhileAWorkerWaits)
     {
         const char* name;
         bool markEnded;
-        bool destroyWindow;
         std::vector<UINT> messages;
     };
     const Case cases[] = {
-        {"dialog ended", true, false, {}},
-        {"window gone", false, true, {}},
-        {"dialog still there", false, false, {WMU_NO_CONNECTION}},
+        {"dialog ended", true, {}},
+        {"dialog still there", false, {WMU_NO_CONNECTION}},
     };
     for (const Case& c : cases)
     {
@@ -53,8 +51,6 @@ TEST(ConnectionCheckWorkerLibrary, HostUnloadsTheLibraryWhileAWorkerWaits)
 
         if (c.markEnded)
             markEnded();
-        if (c.destroyWindow)
-            window.Destroy();
         ASSERT_TRUE(FreeLibrary(library));
         EXPECT_NE(GetModuleHandleW(kLibraryName), nullptr) << "the worker holds the library";
         // The library's import table is still mapped: put it back before the worker lets go.

@@ -1,6 +1,6 @@
 // The browser control on Wine's own WebBrowser control, which loads no document: creation over
-// the placeholder, navigations that start the bar and the status text, a cancelled "app:"
-// command, and the control's end with its dialog.
+// the placeholder, navigations that start the bar and the status text, an "app:" command carried
+// out, and the control's end with its dialog.
 #include "BrowserControlTestSupport.h"
 #include "BrowserTestDialog.h"
 #include "BrowserTestSupport.h"
@@ -97,7 +97,8 @@ TEST_F(HtmlCtrlOnWineTest, ANavigationStartsTheBarAndTheTransferText)
     EXPECT_TRUE(dialog.m_messages.empty()) << "Wine's control completes no document";
 }
 
-TEST_F(HtmlCtrlOnWineTest, AnAppCommandIsCarriedOutAndItsNavigationCancelled)
+// Whether its navigation is cancelled cannot show here, as Wine's control loads no document.
+TEST_F(HtmlCtrlOnWineTest, AnAppCommandIsCarriedOut)
 {
     ZvTest::BeepRecorder beeps;
     ASSERT_TRUE(beeps.Applied());
@@ -107,8 +108,6 @@ TEST_F(HtmlCtrlOnWineTest, AnAppCommandIsCarriedOutAndItsNavigationCancelled)
     ASSERT_TRUE(ZvTest::PumpUntil([&] { return !beeps.Beeps().empty(); }));
     ZvTest::PumpPending();
     EXPECT_EQ(beeps.Beeps(), std::vector<UINT>({MB_ICONASTERISK}));
-    EXPECT_TRUE(dialog.m_messages.empty());
-    EXPECT_FALSE(dialog.m_browser.GetHtmlDocument());
     EXPECT_EQ(TextOf(dialog.m_status), L"Transferring data from website...");
 }
 

@@ -4,6 +4,8 @@
 #include "PageDialogFixture.h"
 #include "PrivateMessages.h"
 #include "RegistrationSite.h"
+#include "ReminderDate.h"
+#include "ReminderTrigger.h"
 #include "ScriptedBrowser.h"
 #include "TaskFolder.h"
 #include "TestSupport.h"
@@ -13,6 +15,7 @@
 
 #include <shellapi.h>
 
+#include <map>
 #include <optional>
 
 namespace
@@ -40,6 +43,12 @@ bool EndsWith(const std::wstring& text, const std::wstring& end)
 // The ids of page 133 that the page's scripts enable and disable.
 const wchar_t* const kScriptSwitchedControls[] = {L"checkBox_Tom", L"checkBox_Week",
                                                   L"checkBox_Month", L"ButtonOK"};
+
+// The labels of pages 133 and 131 and the radio inside each.
+const std::map<std::wstring, std::wstring> kLabelledRadios = {
+    {L"onRetry", L"checkBox_Retry"},      {L"onReminder", L"checkBox_Reminder"},
+    {L"onCheckTom", L"checkBox_Tom"},     {L"onCheckWeek", L"checkBox_Week"},
+    {L"onCheckMonth", L"checkBox_Month"}, {L"onCheckDont", L"checkBox_Dont"}};
 
 class ScriptedPageTest : public ZvTest::PageDialogTest
 {
@@ -101,10 +110,40 @@ protected:
         }
     }
 
+    // Sets an input's disabled state and answers the one it had.
+    bool SetDisabled(const std::wstring& id, bool disabled)
+    {
+        OVUtils::CUniqueComPtr<IHTMLElement> element;
+        EXPECT_EQ(S_OK, m_reminder.GetElement(id.c_str(), element.Put()));
+        OVUtils::CUniqueComPtr<IHTMLInputElement> input;
+        if (!element || FAILED(element->QueryInterface(IID_IHTMLInputElement,
+                                                       reinterpret_cast<void**>(input.Put()))))
+        {
+            ADD_FAILURE() << "no input " << ZvTest::ToUtf8(id);
+            return false;
+        }
+        VARIANT_BOOL was = VARIANT_FALSE;
+        input->get_disabled(&was);
+        input->put_disabled(disabled ? VARIANT_TRUE : VARIANT_FALSE);
+        return was != VARIANT_FALSE;
+    }
+
+    // A label's click goes on to its radio, whose own entry would hide a wrong or missing entry
+    // of the label: while its label is clicked the radio is disabled and hears nothing.
     void Click(const std::vector<std::wstring>& ids)
     {
         for (const std::wstring& id : ids)
+        {
+            auto label = kLabelledRadios.find(id);
+            if (label == kLabelledRadios.end())
+            {
+                Browser().ClickElement(id);
+                continue;
+            }
+            const bool wasDisabled = SetDisabled(label->second, true);
             Browser().ClickElement(id);
+            SetDisabled(label->second, wasDisabled);
+        }
     }
 
     std::optional<ScriptedBrowser::Registration> m_registration;
@@ -119,6 +158,11 @@ enum class Outcome
     Closed
 };
 
+constexpr std::nullopt_t kNoTask = std::nullopt;
+using ReminderDate::kInAMonth;
+using ReminderDate::kInAWeek;
+using ReminderDate::kTomorrow;
+
 struct ClickCase
 {
     const char* name;
@@ -126,7 +170,8 @@ struct ClickCase
     bool reminderMode; // as the registration dialog sets it before the reminder page
     std::vector<std::wstring> clicks;
     Outcome outcome;
-    bool taskCreated;
+    // The interval whose day the task's trigger starts on.
+    std::optional<ReminderDate::Interval> task;
     bool recordWritten;
 };
 
@@ -137,8 +182,23 @@ void PrintTo(const ClickCase& c, std::ostream* out)
 
 class PageChoiceTest : public ScriptedPageTest, public testing::WithParamInterface<ClickCase>
 {
+protected:
+    void ExpectTask(const std::optional<ReminderDate::Interval>& interval,
+                    const ReminderDate::CDateTime& before, const ReminderDate::CDateTime& after)
+    {
+        ZvTest::TaskView task = ZvTest::ReadTask(L"zvquorel_ABC123");
+        ASSERT_EQ(interval.has_value(), task.exists);
+        if (!interval)
+            return;
+        std::vector<TASK_TRIGGER> enabled = ZvTest::EnabledTriggers(task);
+        ASSERT_EQ(1u, enabled.size());
+        EXPECT_TRUE(ZvTest::StartsAfterInterval(enabled.front(), before, *interval) ||
+                    ZvTest::StartsAfterInterval(enabled.front(), after, *interval))
+            << ZvTest::StartText(enabled.front());
+    }
 };
 
+// Every label and radio id decides one case; an interval shows in the day the trigger starts on.
 TEST_P(PageChoiceTest, ClicksByElementIdLeadToTheChoice)
 {
     const ClickCase& c = GetParam();
@@ -147,7 +207,9 @@ TEST_P(PageChoiceTest, ClicksByElementIdLeadToTheChoice)
     EnableScriptSwitchedControls();
     EXPECT_EQ(1u, Browser().DocumentEventSinkCount());
     Click(c.clicks);
+    const ReminderDate::CDateTime before = ReminderDate::CurrentLocalTime();
     Browser().ClickElement(L"ButtonOK");
+    const ReminderDate::CDateTime after = ReminderDate::CurrentLocalTime();
 
     switch (c.outcome)
     {
@@ -164,7 +226,7 @@ TEST_P(PageChoiceTest, ClicksByElementIdLeadToTheChoice)
         EXPECT_TRUE(PageDialogEnded());
         break;
     }
-    EXPECT_EQ(c.taskCreated, ZvTest::ReadTask(L"zvquorel_ABC123").exists);
+    ExpectTask(c.task, before, after);
     EXPECT_EQ(c.recordWritten,
               GetFileAttributesW((ZvTest::MakerFolder() + L"\\zvquorel\\Model K7.ini").c_str()) !=
                   INVALID_FILE_ATTRIBUTES);
@@ -173,52 +235,69 @@ TEST_P(PageChoiceTest, ClicksByElementIdLeadToTheChoice)
 INSTANTIATE_TEST_SUITE_P(
     NoConnectionPage, PageChoiceTest,
     testing::Values(
-        ClickCase{"OkBeforeAnyChoice", 133, false, {}, Outcome::Nothing, false, false},
-        ClickCase{"RetryLabel", 133, false, {L"onRetry"}, Outcome::Retry, false, false},
-        ClickCase{"RetryRadio", 133, false, {L"checkBox_Retry"}, Outcome::Retry, false, false},
-        ClickCase{"RemindLaterAlone", 133, false, {L"onReminder"}, Outcome::Nothing, false, false},
+        ClickCase{"OkBeforeAnyChoice", 133, false, {}, Outcome::Nothing, kNoTask, false},
+        ClickCase{"RetryLabel", 133, false, {L"onRetry"}, Outcome::Retry, kNoTask, false},
+        ClickCase{"RetryRadio", 133, false, {L"checkBox_Retry"}, Outcome::Retry, kNoTask, false},
+        ClickCase{
+            "RemindLaterAlone", 133, false, {L"onReminder"}, Outcome::Nothing, kNoTask, false},
         ClickCase{"IntervalWithoutRemindLater",
                   133,
                   false,
                   {L"onCheckWeek"},
                   Outcome::Nothing,
-                  false,
+                  kNoTask,
                   false},
         ClickCase{"RemindLaterAgainClearsTheInterval",
                   133,
                   false,
                   {L"onReminder", L"onCheckWeek", L"checkBox_Reminder"},
                   Outcome::Nothing,
-                  false,
+                  kNoTask,
                   false},
-        ClickCase{"RemindLaterThenAMonth",
+        ClickCase{"RemindLaterRadioThenTomorrowRadio",
                   133,
                   false,
-                  {L"onReminder", L"checkBox_Month"},
+                  {L"checkBox_Reminder", L"checkBox_Tom"},
                   Outcome::Closed,
-                  true,
+                  kTomorrow,
                   false},
-        ClickCase{"DontRemind", 133, false, {L"onCheckDont"}, Outcome::Closed, false, true},
+        ClickCase{"RemindLaterThenAWeekRadio",
+                  133,
+                  false,
+                  {L"onReminder", L"checkBox_Week"},
+                  Outcome::Closed,
+                  kInAWeek,
+                  false},
+        ClickCase{"RemindLaterThenAMonthLabel",
+                  133,
+                  false,
+                  {L"onReminder", L"onCheckMonth"},
+                  Outcome::Closed,
+                  kInAMonth,
+                  false},
+        ClickCase{"DontRemindLabel", 133, false, {L"onCheckDont"}, Outcome::Closed, kNoTask, true},
         ClickCase{"IntervalThenRetry",
                   133,
                   false,
                   {L"onReminder", L"onCheckTom", L"onRetry"},
                   Outcome::Retry,
-                  false,
+                  kNoTask,
                   false}),
     [](const testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     ReminderPage, PageChoiceTest,
     testing::Values(
-        ClickCase{"OkBeforeAnyChoice", 131, true, {}, Outcome::Nothing, false, false},
-        ClickCase{"IntervalCountsAtOnce", 131, true, {L"onCheckTom"}, Outcome::Closed, true, false},
-        ClickCase{"DontRemindThenAnInterval",
+        ClickCase{"OkBeforeAnyChoice", 131, true, {}, Outcome::Nothing, kNoTask, false},
+        ClickCase{"TomorrowLabel", 131, true, {L"onCheckTom"}, Outcome::Closed, kTomorrow, false},
+        ClickCase{"AWeekLabel", 131, true, {L"onCheckWeek"}, Outcome::Closed, kInAWeek, false},
+        ClickCase{"AMonthRadio", 131, true, {L"checkBox_Month"}, Outcome::Closed, kInAMonth, false},
+        ClickCase{"DontRemindRadioThenAnInterval",
                   131,
                   true,
                   {L"checkBox_Dont", L"onCheckWeek"},
                   Outcome::Closed,
-                  false,
+                  kNoTask,
                   true}),
     [](const testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
 

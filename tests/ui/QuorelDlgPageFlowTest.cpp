@@ -443,22 +443,25 @@ TEST_F(QuorelDlgPageFlow, ConnectionModesYesTestsOnTheDialogsThreadAndNoTestsNot
 
 TEST_F(QuorelDlgPageFlow, PagesFollowTheInvitationsLinksAndACountryChangeRebuildsTheUrl)
 {
+    constexpr wchar_t kGermanCountryKeys[] = L"&cc=DE&cc_low=de&";
     Flow flow(L"-model DlgCountry", HeldBeforeAnyResult());
-    std::wstring urlBefore;
     const DialogRun run = flow.Run({
         flow.WaitForPage(L"175"),
         flow.Check(
             [&]
             {
                 EXPECT_TRUE(flow.dialog.m_invitationShown);
-                urlBefore = flow.dialog.m_registrationUrl;
+                ASSERT_EQ(flow.dialog.m_registrationUrl.find(kGermanCountryKeys),
+                          std::wstring::npos);
                 flow.dialog.m_pageDialog.m_countryCode = L"DE";
             }),
         flow.Send(WMU_COUNTRY),
         flow.Check(
             [&]
             {
-                EXPECT_NE(flow.dialog.m_registrationUrl, urlBefore);
+                EXPECT_NE(flow.dialog.m_registrationUrl.find(kGermanCountryKeys),
+                          std::wstring::npos)
+                    << ToUtf8(flow.dialog.m_registrationUrl);
                 EXPECT_EQ(flow.dialog.m_pageDialog.m_url, flow.dialog.m_registrationUrl);
                 EXPECT_EQ(flow.Page(), L"175") << "the page stays";
             }),

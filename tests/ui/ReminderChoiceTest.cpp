@@ -3,6 +3,7 @@
 #include "PageDialogFixture.h"
 #include "PrivateMessages.h"
 #include "ReminderDate.h"
+#include "ReminderTrigger.h"
 #include "TaskFolder.h"
 #include "TestSupport.h"
 #include "UnreadableLocalTime.h"
@@ -212,17 +213,9 @@ TEST_P(IntervalChoiceTest, RecreatesTheTaskWithADailyTriggerAtThisMinuteOnTheCom
     EXPECT_EQ(TASK_TIME_TRIGGER_DAILY, trigger.TriggerType);
     EXPECT_EQ(1, trigger.Type.Daily.DaysInterval);
     EXPECT_FALSE(trigger.rgFlags & TASK_TRIGGER_FLAG_HAS_END_DATE);
-    auto matches = [&trigger, interval](const ReminderDate::CDateTime& now)
-    {
-        ReminderDate::CDate day =
-            ReminderDate::StartDate(now.date.day, now.date.month, now.date.year, interval);
-        return trigger.wBeginDay == day.day && trigger.wBeginMonth == day.month &&
-               trigger.wBeginYear == day.year && trigger.wStartHour == now.hour &&
-               trigger.wStartMinute == now.minute;
-    };
-    EXPECT_TRUE(matches(before) || matches(after))
-        << trigger.wBeginDay << '.' << trigger.wBeginMonth << '.' << trigger.wBeginYear << ' '
-        << trigger.wStartHour << ':' << trigger.wStartMinute;
+    EXPECT_TRUE(ZvTest::StartsAfterInterval(trigger, before, interval) ||
+                ZvTest::StartsAfterInterval(trigger, after, interval))
+        << ZvTest::StartText(trigger);
     EXPECT_FALSE(Exists(ZvTest::MakerFolder()));
     ExpectBothDialogsClosed();
 }

@@ -1,6 +1,7 @@
 // A reminder choice made while Wine's "Schedule" service is stopped, on a fresh prefix.
 #include "PageDialogFixture.h"
 #include "PrivateMessages.h"
+#include "ServiceCallRecorder.h"
 #include "ServiceState.h"
 #include "TaskFolder.h"
 
@@ -25,8 +26,13 @@ TEST_F(ReminderServiceStart, AChoiceStartsTheStoppedSchedulerServiceAndStillClos
     m_reminder.SetCommandLine(L"zvquorel.exe -serialno ABC123");
     m_reminder.OnReminder(nullptr);
     m_reminder.OnCheckTomorrow(nullptr);
-    m_reminder.OnButtonOK(nullptr);
+    {
+        ZvTest::ServiceCallRecorder recorder;
+        ASSERT_TRUE(recorder.Applied());
+        m_reminder.OnButtonOK(nullptr);
+    }
 
+    EXPECT_EQ(1, ZvTest::ServiceCallRecorder::Calls().starts);
     EXPECT_TRUE(ZvTest::ScheduleServiceReaches(SERVICE_RUNNING));
     EXPECT_TRUE(ZvTest::ReadTask(L"zvquorel_ABC123").exists);
     EXPECT_THAT(m_parent.messages, testing::ElementsAre(WMU_CLOSE));

@@ -35,6 +35,7 @@ public:
     explicit CTestDialog(UINT templateId);
 
     using COVDialog::m_acceptShutdown;
+    using COVDialog::m_errorTable;
     using COVDialog::m_fonts;
     using COVDialog::m_hDialogTemplate;
     using COVDialog::m_language;

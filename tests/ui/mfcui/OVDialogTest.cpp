@@ -396,13 +396,18 @@ TEST(ErrorTexts, LibraryCodesHaveTheirOwnTextsInTheDialogsLanguage)
     };
     for (const auto& entry : table)
     {
-        const std::wstring expected = DialogString(dialog, entry.stringId);
-        EXPECT_EQ(ErrorText(dialog, static_cast<int>(entry.code)), expected);
-        EXPECT_EQ(ErrorTextWithArguments(dialog, static_cast<int>(entry.code), L"unused"),
-                  expected);
+        EXPECT_EQ(ErrorText(dialog, static_cast<int>(entry.code)),
+                  DialogString(dialog, entry.stringId));
     }
     EXPECT_EQ(ErrorText(dialog, static_cast<int>(0x83E8FFFD)),
               L"Der Vorgang wurde vom Benutzer abgebrochen.");
+
+    // None of the library's texts has a field; a derived dialog's own entry whose text has one
+    // gets the arguments put in.
+    constexpr int kCodeWithField = static_cast<int>(0x83E8FFF0);
+    dialog.m_errorTable[kCodeWithField] = IDS_ERROR_UNKNOWN_CODE;
+    EXPECT_EQ(ErrorTextWithArguments(dialog, kCodeWithField, 0xABCDu),
+              L"Unbekannter Fehler (Code 0x0000ABCD).");
 }
 
 std::wstring FirstLineOfSystemText(DWORD code, LANGID language)
