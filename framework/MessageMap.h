@@ -5,19 +5,30 @@
 // map is reached with a qualified (non-virtual) call, and lookups walk from the most derived map
 // to the base's, first matching entry wins:
 //
+// clang-format off
+//     class CMyDialog : public CDialog
+//     {
+//         const MessageMap* GetMessageMap() const override;
+//         void OnSize(UINT type, int cx, int cy);
+//         LRESULT OnPrivate(WPARAM wParam, LPARAM lParam);
+//         void OnCancelButton();
+//         void OnListClick(NMHDR* header, LRESULT* result);
+//         LRESULT OnShutdown(WPARAM wParam, LPARAM lParam);
+//     };
+//
 //     const MessageMap* CMyDialog::GetMessageMap() const
 //     {
 //         static const MessageMapEntry entries[] = {
-//             MapMessage(WM_SIZE, &Handle<&CMyDialog::OnSize>),          // void (UINT, int, int)
-//             MapMessage(WM_USER + 7, &Handle<&CMyDialog::OnPrivate>),   // LRESULT (WPARAM,
-//             LPARAM) MapCommand(BN_CLICKED, IDC_CANCEL_BUTTON,
-//             &Handle<&CMyDialog::OnCancelButton>), MapNotify(NM_CLICK, IDC_LIST,
-//             &Handle<&CMyDialog::OnListClick>), // (NMHDR*, LRESULT*)
+//             MapMessage(WM_SIZE, &Handle<&CMyDialog::OnSize>),
+//             MapMessage(WM_USER + 7, &Handle<&CMyDialog::OnPrivate>),
+//             MapCommand(BN_CLICKED, IDC_CANCEL_BUTTON, &Handle<&CMyDialog::OnCancelButton>),
+//             MapNotify(NM_CLICK, IDC_LIST, &Handle<&CMyDialog::OnListClick>),
 //             MapRegisteredMessage(&ShutdownMessageId, &Handle<&CMyDialog::OnShutdown>),
 //         };
 //         static const MessageMap map = MakeMessageMap(CDialog::GetMessageMap(), entries);
 //         return &map;
 //     }
+// clang-format on
 //
 // Handle<&T::Method> adapts these member-function forms: LRESULT (WPARAM, LPARAM); void ();
 // void (UINT type, int cx, int cy) for WM_SIZE; void (NMHDR*, LRESULT* result) for WM_NOTIFY;
