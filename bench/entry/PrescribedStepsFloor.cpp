@@ -1,7 +1,7 @@
 #include "PrescribedStepsFloor.h"
 
-#include "CommandLine.h"
 #include "BenchTiming.h"
+#include "CommandLine.h"
 #include "EmbeddedBrowser.h"
 #include "MinimalEventSink.h"
 #include "MinimalSite.h"
@@ -57,6 +57,7 @@ struct FloorRun
     LARGE_INTEGER done = {};
     bool failed = false;
     MinimalEventSink events;
+    // The controls the dialog binds.
     HWND progressBar = nullptr;
     HWND statusText = nullptr;
     HWND page = nullptr;
@@ -226,8 +227,7 @@ void SetCaption(HWND dialog, const FloorRun& run)
     const wchar_t* prefix = nullptr;
     const int length =
         LoadStringW(run.library, IDS_CAPTION_PREFIX, reinterpret_cast<LPWSTR>(&prefix), 0);
-    std::wstring caption(prefix != nullptr && length > 0 ? prefix : L"",
-                         length > 0 ? static_cast<size_t>(length) : 0);
+    std::wstring caption = length > 0 ? std::wstring(prefix, length) : std::wstring();
     if (run.data.model != kDefaultModelName)
         caption += run.data.model;
     SetWindowTextW(dialog, caption.c_str());
