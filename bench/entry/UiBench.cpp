@@ -1,11 +1,14 @@
 // The user interface through the library's real exports, each figure against a floor of the
 // same work without the library, in the same Wine run:
 //   - SetProgressV on a running progress window;
-//   - DisplayV until the invitation page's navigation is issued;
+//   - DisplayV until the invitation page's navigation is issued, against the same steps done by
+//     hand on Win32 and against a bare dialog with two browsers;
 //   - handles, USER and GDI objects and private memory over many create-show-destroy cycles.
 // The dialog reads the process command line, so its figures come from runs of this program
 // with the switches they need: "display-timing" and "display-cycles" as the first argument.
+#include "BenchTiming.h"
 #include "BrowserFloor.h"
+#include "PrescribedStepsFloor.h"
 #include "ProgressFloor.h"
 #include "QuorelUIExports.h"
 
@@ -27,12 +30,11 @@ constexpr wchar_t kLibraryName[] = L"zvquorelUI.dll";
 constexpr int kUpdatesPerSample = 10;
 constexpr int kUpdateSamples = 200;
 constexpr int kWarmUpUpdates = 50;
-constexpr int kDisplaySamples = 15;
+constexpr int kDisplaySamples = 31;
 constexpr int kProgressCycles = 200;
 constexpr int kDisplayCycles = 50;
 constexpr int kWarmUpCycles = 5;
 constexpr int kUpdatesPerCycle = 10;
-constexpr UINT kLeaveTopMostMessage = WM_USER + 22;
 constexpr DWORD kChildTimeoutMs = 600000;
 
 // The switches of the two runs that show the dialog: reminders off, so that closing ends it.
@@ -74,14 +76,6 @@ class BenchExeSide : public Quorel::IQuorelEXESide
 {
 };
 
-double Microseconds(const LARGE_INTEGER& start, const LARGE_INTEGER& end)
-{
-    LARGE_INTEGER frequency = {};
-    QueryPerformanceFrequency(&frequency);
-    return 1e6 * static_cast<double>(end.QuadPart - start.QuadPart) /
-           static_cast<double>(frequency.QuadPart);
-}
-
 double TimeOf(const std::function<void()>& work, int repeats)
 {
     LARGE_INTEGER start = {};
@@ -105,26 +99,30 @@ struct Result
     double floor;
 };
 
-// Case and floor samples alternate, so that both see the same machine.
+// The cases take turns, each sample starting with the next one, so that all see the same
+// machine. The median of each case's samples, in the order given.
+std::vector<double> Interleave(const std::vector<std::function<double()>>& cases, int samples)
+{
+    std::vector<std::vector<double>> taken(cases.size());
+    for (int sample = 0; sample < samples; ++sample)
+    {
+        for (size_t turn = 0; turn < cases.size(); ++turn)
+        {
+            const size_t index = (sample + turn) % cases.size();
+            taken[index].push_back(cases[index]());
+        }
+    }
+    std::vector<double> medians;
+    for (const std::vector<double>& values : taken)
+        medians.push_back(Median(values));
+    return medians;
+}
+
 Result Alternate(const std::function<double()>& measured, const std::function<double()>& floor,
                  int samples)
 {
-    std::vector<double> measuredSamples;
-    std::vector<double> floorSamples;
-    for (int sample = 0; sample < samples; ++sample)
-    {
-        if (sample % 2 == 0)
-        {
-            measuredSamples.push_back(measured());
-            floorSamples.push_back(floor());
-        }
-        else
-        {
-            floorSamples.push_back(floor());
-            measuredSamples.push_back(measured());
-        }
-    }
-    return {Median(measuredSamples), Median(floorSamples)};
+    const std::vector<double> medians = Interleave({measured, floor}, samples);
+    return {medians[0], medians[1]};
 }
 
 void PrintRow(const char* name, double first, double second, const char* unit)
@@ -297,7 +295,7 @@ LARGE_INTEGER g_navigationIssued = {};
 LRESULT CALLBACK EndAfterSetUp(int code, WPARAM wParam, LPARAM lParam)
 {
     auto* message = reinterpret_cast<MSG*>(lParam);
-    if (code == HC_ACTION && wParam == PM_REMOVE && message->message == kLeaveTopMostMessage)
+    if (code == HC_ACTION && wParam == PM_REMOVE && message->message == kSetUpDoneMessage)
     {
         QueryPerformanceCounter(&g_navigationIssued);
         PostMessageW(message->hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -322,12 +320,17 @@ double TimeDisplay(const Library& library)
 int RunDisplayTiming(const Library& library)
 {
     TimeDisplay(library);
+    RunPrescribedStepsFloor(library.Module());
     RunBrowserFloor(library.Module());
-    const Result result =
-        Alternate([&] { return TimeDisplay(library); },
-                  [&] { return RunBrowserFloor(library.Module()); }, kDisplaySamples);
-    PrintRow("DisplayV until the invitation is navigated", result.measured / 1000.0,
-             result.floor / 1000.0, "ms");
+    const std::vector<double> medians =
+        Interleave({[&] { return TimeDisplay(library); },
+                    [&] { return RunPrescribedStepsFloor(library.Module()); },
+                    [&] { return RunBrowserFloor(library.Module()); }},
+                   kDisplaySamples);
+    const double libraryMs = medians[0] / 1000.0;
+    PrintRow("DisplayV to invitation, prescribed-steps floor", libraryMs, medians[1] / 1000.0,
+             "ms");
+    PrintRow("DisplayV to invitation, bare floor", libraryMs, medians[2] / 1000.0, "ms");
     return 0;
 }
 
@@ -393,9 +396,11 @@ int wmain(int argc, wchar_t** argv)
                   kProgressCycles, [&] { ProgressCycle(library); });
     std::fflush(stdout);
     RunSelf(kCyclesSwitches);
-    std::printf("medians of %d samples of %d updates and of %d dialog runs, case and floor "
-                "alternating\n",
+    std::printf("medians of %d samples of %d updates and of %d dialog runs, case and floors "
+                "taking turns\n",
                 kUpdateSamples, kUpdatesPerSample, kDisplaySamples);
+    std::printf("DisplayV floors: every step it must take, by hand on Win32 with the library's "
+                "own data record; bare: a dialog with two browsers and one navigation\n");
     OleUninitialize();
     return 0;
 }
