@@ -27,7 +27,8 @@ function(zv_add_test_program name)
         list(JOIN arg_ENVIRONMENT "\\;" environment)
         list(APPEND properties ENVIRONMENT "${environment}")
     endif()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    # A parameterised case keeps the name its test gives it, without a dump of the parameter.
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES ${properties})
     if(arg_LOCKS)
         # The discovery script passes a property's value on as one word, so a list of locks

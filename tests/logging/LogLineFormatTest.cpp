@@ -180,11 +180,12 @@ TEST(ElapsedMicroseconds, StayRightAfterWeeksOfCounting)
     EXPECT_GE(elapsed, twentyDays * 1000000);
     EXPECT_LT(elapsed, (twentyDays + 60) * 1000000);
 
-    // A start in the future gives a negative time, truncated toward zero.
+    // A start in the future gives a negative time, truncated toward zero; a whole second when
+    // the counter has not moved on between the two readings.
     const std::int64_t ahead =
         GetElapsedMicroseconds(ReadPerformanceCounter() + frequency.QuadPart);
     EXPECT_LE(ahead, 0);
-    EXPECT_GT(ahead, -1000000);
+    EXPECT_GE(ahead, -1000000);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 # The registration dialog and its connection-check worker.
 add_library(zv_ui_worker_test_support STATIC
-    ReportWindow.cpp ConnectionFakes.cpp ${PROJECT_SOURCE_DIR}/tests/utils/ImportPatch.cpp)
+    ReportWindow.cpp ConnectionFakes.cpp)
 target_include_directories(zv_ui_worker_test_support PUBLIC
-    ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests/utils)
-target_link_libraries(zv_ui_worker_test_support PUBLIC wininet)
+    ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(zv_ui_worker_test_support PUBLIC zv_import_patch wininet)
 
 zv_add_test_program(ui_connection_worker_tests
     SOURCES ConnectionCheckWorkerTest.cpp
