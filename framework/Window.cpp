@@ -192,13 +192,14 @@ BOOL CWnd::DestroyWindow()
     {
         return FALSE;
     }
-    // A routed window's final message detaches the object, and its PostNcDestroy may delete
-    // it: only an object that is merely attached is left to detach after the call.
-    const bool onlyAttached =
-        CWindowMap::Current().FindPermanent(m_hWnd) == this && m_pfnSuper == nullptr;
-    const BOOL destroyed = ::DestroyWindow(m_hWnd);
-    if (destroyed && onlyAttached)
+    HWND window = m_hWnd;
+    const BOOL destroyed = ::DestroyWindow(window);
+    // A final message routed through the framework has detached the object, and PostNcDestroy
+    // may have deleted it. Only while the handle still maps to this object (merely attached, or
+    // a subclass above kept the final message) is the object there to detach.
+    if (destroyed && CWindowMap::Current().FindPermanent(window) == this)
     {
+        m_pfnSuper = nullptr;
         Detach();
     }
     return destroyed;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <new>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -495,7 +496,13 @@ ZvTest::ReleasedMemoryWatch* g_objectMemory = nullptr;
 class CSelfDeletingWindow : public CWnd
 {
 public:
-    static void* operator new(size_t size) { return g_objectMemory->Allocate(size); }
+    static void* operator new(size_t size)
+    {
+        void* memory = g_objectMemory->Allocate(size);
+        if (memory == nullptr)
+            throw std::bad_alloc();
+        return memory;
+    }
     static void operator delete(void* object) { g_objectMemory->Release(object); }
 
 protected:
@@ -509,7 +516,6 @@ TEST(WindowObjects, DestroyingAWindowWhoseObjectDeletesItselfLeavesTheObjectAlon
     ZvTest::ReleasedMemoryWatch memory;
     g_objectMemory = &memory;
     auto* window = new CSelfDeletingWindow;
-    ASSERT_NE(window, nullptr);
     const RECT rect = {0, 0, 50, 50};
     ASSERT_TRUE(window->CreateEx(0, nullptr, L"", WS_POPUP, rect, nullptr, 0));
     HWND handle = window->m_hWnd;
@@ -529,5 +535,35 @@ TEST(WindowObjects, DestroyingAnAttachedWindowDetachesItsObject)
     EXPECT_FALSE(IsWindow(foreign));
     EXPECT_EQ(object.m_hWnd, nullptr);
     EXPECT_EQ(CWnd::FromHandlePermanent(foreign), nullptr);
+    EXPECT_EQ(object.postNcDestroyCalls, 0);
+}
+
+namespace
+{
+
+WNDPROC g_belowKeeper = nullptr;
+
+// A subclass above the framework's that keeps the final message to itself.
+LRESULT CALLBACK KeepFinalMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCDESTROY)
+        return 0;
+    return CallWindowProcW(g_belowKeeper, window, message, wParam, lParam);
+}
+
+} // namespace
+
+TEST(WindowObjects, DestroyingAWindowWhoseFinalMessageNeverArrivesDetachesItsObject)
+{
+    CRoutedWindow object;
+    const RECT rect = {0, 0, 50, 50};
+    ASSERT_TRUE(object.CreateEx(0, nullptr, L"", WS_POPUP, rect, nullptr, 0));
+    HWND handle = object.m_hWnd;
+    g_belowKeeper = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&KeepFinalMessage)));
+    EXPECT_TRUE(object.DestroyWindow());
+    EXPECT_FALSE(IsWindow(handle));
+    EXPECT_EQ(object.m_hWnd, nullptr);
+    EXPECT_EQ(CWnd::FromHandlePermanent(handle), nullptr) << "no dead handle left in the map";
     EXPECT_EQ(object.postNcDestroyCalls, 0);
 }
