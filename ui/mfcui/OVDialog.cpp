@@ -1,6 +1,5 @@
 #include "OVDialog.h"
 
-#include "DialogTemplate.h"
 #include "ModuleState.h"
 #include "Owners.h"
 #include "RightToLeftTemplate.h"
@@ -268,8 +267,6 @@ BOOL COVDialog::CreateIndirect(LPCDLGTEMPLATE dialogTemplate, CWnd* parent, void
 {
     if (!IsRightToLeft() || dialogTemplate == nullptr)
         return CDialog::CreateIndirect(dialogTemplate, parent, dialogInit);
-    // The template may be a locked resource, which this linker leaves writable: a write there
-    // would lay out every later window made from it.
     const std::vector<DWORD> laidOut = CopyWithRightToLeftLayout(dialogTemplate);
     return CDialog::CreateIndirect(reinterpret_cast<LPCDLGTEMPLATE>(laidOut.data()), parent,
                                    dialogInit);
@@ -280,25 +277,19 @@ INT_PTR COVDialog::DoModal()
     return IsRightToLeft() ? DoModalRightToLeft() : CDialog::DoModal();
 }
 
-DLGTEMPLATE* COVDialog::WritableTemplate(OVUtils::CUniqueGlobal<void>& ownCopy) const
+LPCDLGTEMPLATE COVDialog::TemplateToRun(OVUtils::CUniqueGlobal<void>& namedCopy) const
 {
     if (m_lpDialogTemplate != nullptr)
-        return const_cast<DLGTEMPLATE*>(m_lpDialogTemplate);
+        return m_lpDialogTemplate;
     if (m_lpszTemplateName != nullptr)
     {
-        ownCopy.Reset(CopyDialogTemplate(m_lpszTemplateName));
-        if (ownCopy.Get() != nullptr)
-            return static_cast<DLGTEMPLATE*>(ownCopy.Get());
+        namedCopy.Reset(CopyDialogTemplate(m_lpszTemplateName));
+        if (namedCopy.Get() != nullptr)
+            return static_cast<LPCDLGTEMPLATE>(namedCopy.Get());
     }
     if (m_hDialogTemplate == nullptr)
         return nullptr;
-    // Behind a handle lies the module's read-only resource: lay out a copy of it.
-    auto locked = static_cast<LPCDLGTEMPLATE>(::LockResource(m_hDialogTemplate));
-    const size_t size = locked != nullptr ? DialogTemplateSize(locked) : 0;
-    if (size == 0)
-        return nullptr;
-    ownCopy.Reset(CopyToGlobalMemory(locked, size));
-    return static_cast<DLGTEMPLATE*>(ownCopy.Get());
+    return static_cast<LPCDLGTEMPLATE>(::LockResource(m_hDialogTemplate));
 }
 
 // Hands the framework's run the laid-out template and puts the dialog's own three back on every
@@ -332,12 +323,12 @@ private:
 
 INT_PTR COVDialog::DoModalRightToLeft()
 {
-    OVUtils::CUniqueGlobal<void> ownCopy;
-    DLGTEMPLATE* dialogTemplate = WritableTemplate(ownCopy);
+    OVUtils::CUniqueGlobal<void> namedCopy;
+    LPCDLGTEMPLATE dialogTemplate = TemplateToRun(namedCopy);
     if (dialogTemplate == nullptr)
         return -1;
-    SetRightToLeftLayout(dialogTemplate);
-    const CTemplateSwap swap(*this, dialogTemplate);
+    const std::vector<DWORD> laidOut = CopyWithRightToLeftLayout(dialogTemplate);
+    const CTemplateSwap swap(*this, reinterpret_cast<LPCDLGTEMPLATE>(laidOut.data()));
     return CDialog::DoModal();
 }
 

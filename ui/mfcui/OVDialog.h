@@ -24,7 +24,9 @@ public:
     COVDialog(UINT templateId, CWnd* parent);
     ~COVDialog() override;
 
-    // A right-to-left dialog lays out a copy; the caller's template is left as it is.
+    // A right-to-left dialog runs from a laid-out copy of its template, never from the template
+    // itself: a caller's template stays as it is, and a locked resource, which this linker
+    // leaves writable, is never written.
     BOOL CreateIndirect(LPCDLGTEMPLATE dialogTemplate, CWnd* parent,
                         void* dialogInit = nullptr) override;
     // -1 when a right-to-left dialog has no template to lay out.
@@ -79,9 +81,10 @@ private:
 
     LRESULT HandleShutdownMessage(WPARAM wParam, LPARAM lParam);
     INT_PTR DoModalRightToLeft();
-    // The template the modal run lays out: the caller's in memory, else a copy of the named
-    // resource or of the one behind the handle (held by ownCopy); null when there is none.
-    DLGTEMPLATE* WritableTemplate(OVUtils::CUniqueGlobal<void>& ownCopy) const;
+    // The template the framework's modal run would use: the caller's in memory, else a copy of
+    // the named resource (held by namedCopy), else the one behind the handle; null when there
+    // is none.
+    LPCDLGTEMPLATE TemplateToRun(OVUtils::CUniqueGlobal<void>& namedCopy) const;
 };
 
 } // namespace OVMfcUi

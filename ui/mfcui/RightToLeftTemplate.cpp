@@ -16,14 +16,7 @@ constexpr size_t kSignatureOffset = 2;
 constexpr size_t kExtendedTemplateExStyleOffset = 8;
 constexpr size_t kTemplateExStyleOffset = 4;
 
-} // namespace
-
-bool IsRightToLeftLanguage(LANGID language)
-{
-    const LANGID primary = language & kPrimaryLanguageMask;
-    return primary == LANG_ARABIC || primary == LANG_HEBREW;
-}
-
+// Sets WS_EX_LAYOUTRTL in the template's extended style (DLGTEMPLATEEX or DLGTEMPLATE).
 void SetRightToLeftLayout(DLGTEMPLATE* dialogTemplate)
 {
     // Templates need not be aligned for these fields: read and write them byte-wise.
@@ -39,6 +32,14 @@ void SetRightToLeftLayout(DLGTEMPLATE* dialogTemplate)
         exStyle |= WS_EX_LAYOUTRTL;
         memcpy(bytes + offset, &exStyle, sizeof exStyle);
     }
+}
+
+} // namespace
+
+bool IsRightToLeftLanguage(LANGID language)
+{
+    const LANGID primary = language & kPrimaryLanguageMask;
+    return primary == LANG_ARABIC || primary == LANG_HEBREW;
 }
 
 std::vector<DWORD> CopyWithRightToLeftLayout(LPCDLGTEMPLATE dialogTemplate)

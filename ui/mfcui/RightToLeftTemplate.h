@@ -11,9 +11,6 @@ namespace OVMfcUi
 // Arabic and Hebrew, whatever the sublanguage.
 bool IsRightToLeftLanguage(LANGID language);
 
-// Sets WS_EX_LAYOUTRTL in the template's extended style (DLGTEMPLATEEX or DLGTEMPLATE).
-void SetRightToLeftLayout(DLGTEMPLATE* dialogTemplate);
-
 // A copy of the template (DWORD-aligned) laid out from the right; the template is left as it is.
 std::vector<DWORD> CopyWithRightToLeftLayout(LPCDLGTEMPLATE dialogTemplate);
 

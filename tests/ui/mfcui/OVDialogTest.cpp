@@ -162,7 +162,7 @@ TEST(RightToLeft, ModalRunLaysOutACopyOfTheResourceAndLeavesTheResourceAlone)
     EXPECT_EQ(TemplateResource(IDD_PROGRESS), before);
 }
 
-TEST(RightToLeft, ModalRunFromATemplateHandleLaysOutACopyNotTheReadOnlyResource)
+TEST(RightToLeft, ModalRunFromATemplateHandleLaysOutACopyAndLeavesTheResourceAlone)
 {
     HMODULE program = GetModuleHandleW(nullptr);
     HGLOBAL handle =
@@ -181,17 +181,20 @@ TEST(RightToLeft, ModalRunFromATemplateHandleLaysOutACopyNotTheReadOnlyResource)
     EXPECT_EQ(dialog.m_lpszTemplateName, nullptr);
 }
 
-TEST(RightToLeft, ModalRunFromATemplateInMemoryLaysOutTheCallersTemplate)
+TEST(RightToLeft, ModalRunFromATemplateInMemoryLaysOutACopyAndLeavesTheCallersAlone)
 {
     const std::vector<BYTE> resource = TemplateResource(IDD_PROGRESS);
-    std::vector<DWORD> writable((resource.size() + 3) / 4);
-    memcpy(writable.data(), resource.data(), resource.size());
+    std::vector<DWORD> callers((resource.size() + 3) / 4);
+    memcpy(callers.data(), resource.data(), resource.size());
+    const std::vector<DWORD> before = callers;
     CTestDialog dialog(IDD_PROGRESS);
     dialog.m_language = 0x0401;
-    dialog.m_lpDialogTemplate = reinterpret_cast<LPCDLGTEMPLATE>(writable.data());
+    dialog.m_lpDialogTemplate = reinterpret_cast<LPCDLGTEMPLATE>(callers.data());
     ShownDialog shown = RunShown(dialog);
     EXPECT_TRUE(shown.rightToLeft);
-    EXPECT_NE(ExtendedStyleOf(writable.data()) & WS_EX_LAYOUTRTL, 0u);
+    EXPECT_EQ(callers, before);
+    EXPECT_EQ(dialog.m_lpDialogTemplate, reinterpret_cast<LPCDLGTEMPLATE>(callers.data()))
+        << "the template members are put back";
 }
 
 TEST(RightToLeft, AnExceptionFromTheModalRunStillPutsTheTemplateBack)
