@@ -115,14 +115,28 @@ void CProgressDlg::RunOnThisThread()
     {
         CModuleStateGuard guard(AfxGetStaticModuleState());
         DoModal();
-        m_window = nullptr;
-        m_modalRunEnded = true;
+        // Also when the run failed and no window was ever made.
+        MarkRunEnded();
     }
     if (m_comInitialised)
     {
         m_comInitialised = false;
         ::CoUninitialize();
     }
+}
+
+void CProgressDlg::PostNcDestroy()
+{
+    COVDialog::PostNcDestroy();
+    // The window is gone, though DoModal has yet to return: a Start from now on waits for this
+    // thread instead of taking the window for one still up.
+    MarkRunEnded();
+}
+
+void CProgressDlg::MarkRunEnded()
+{
+    m_window = nullptr;
+    m_modalRunEnded = true;
 }
 
 BOOL CProgressDlg::OnInitDialog()

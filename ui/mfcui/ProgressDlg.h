@@ -46,6 +46,7 @@ protected:
     void DoDataExchange(CDataExchange* exchange) override;
     BOOL OnInitDialog() override;
     void OnCancel() override;
+    void PostNcDestroy() override;
 
     std::atomic<bool> m_cancelled{false};
     CStatic m_text;
@@ -56,12 +57,13 @@ protected:
     CMarqueeCtrl m_animation;
     OVUtils::CUniqueHandle m_thread;
     int m_mode = 1;
-    // The window while it exists, for the host's thread; the window's thread sets it.
+    // The window while it exists, for the host's thread; the window's thread sets and clears it.
     std::atomic<HWND> m_window{nullptr};
 
 private:
     static unsigned __stdcall ProgressThreadProc(void* dialog);
     void RunOnThisThread();
+    void MarkRunEnded();
     BOOL OnCopyData(CWnd* sender, COPYDATASTRUCT* update);
     void OnClose();
     bool ThreadRunning() const;
@@ -69,7 +71,8 @@ private:
     void WaitForThreadEnd();
 
     bool m_comInitialised = false;
-    // Set by the window's thread once its modal run has returned: what is left of it ends soon.
+    // Set by the window's thread once its window is gone or its modal run failed: what is left
+    // of the thread ends soon.
     std::atomic<bool> m_modalRunEnded{false};
 };
 

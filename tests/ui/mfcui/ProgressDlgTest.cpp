@@ -528,10 +528,24 @@ TEST(ProgressWindowLife, StopRightAfterStartClosesTheWindowThatComesLate)
 constexpr DWORD kEndingMilliseconds = 500;
 std::atomic<bool> g_threadEnding{false};
 
-void WINAPI SlowCoUninitialize()
+void HoldTheEndingThread()
 {
     g_threadEnding = true;
     Sleep(kEndingMilliseconds);
+}
+
+BOOL WINAPI SlowDestroyWindow(HWND window)
+{
+    static const auto destroy = reinterpret_cast<decltype(&DestroyWindow)>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "DestroyWindow")));
+    const BOOL destroyed = destroy(window);
+    HoldTheEndingThread();
+    return destroyed;
+}
+
+void WINAPI SlowCoUninitialize()
+{
+    HoldTheEndingThread();
     static const auto uninitialize = reinterpret_cast<decltype(&CoUninitialize)>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ole32.dll"), "CoUninitialize")));
     uninitialize();
@@ -539,21 +553,39 @@ void WINAPI SlowCoUninitialize()
 
 TEST_F(ProgressWindow, StartWhileTheClosedWindowsThreadEndsWaitsForItAndShowsTheNewWindow)
 {
-    ZvTest::ImportPatch patch(GetModuleHandleW(nullptr), "ole32.dll", "CoUninitialize",
-                              reinterpret_cast<void*>(&SlowCoUninitialize));
-    ASSERT_TRUE(patch.Applied());
-    HWND first = StartAndWait(1);
-    ASSERT_NE(first, nullptr);
-    SendMessageW(first, WM_SYSCOMMAND, SC_CLOSE, 0);
-    ASSERT_TRUE(WaitUntil([] { return g_threadEnding.load(); }));
-    EXPECT_FALSE(IsWindow(first));
+    const struct
+    {
+        const char* pause;
+        const char* library;
+        const char* function;
+        void* replacement;
+    } cases[] = {
+        {"right after the window is destroyed", "user32.dll", "DestroyWindow",
+         reinterpret_cast<void*>(&SlowDestroyWindow)},
+        {"as the thread lets COM go", "ole32.dll", "CoUninitialize",
+         reinterpret_cast<void*>(&SlowCoUninitialize)},
+    };
+    for (const auto& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.pause);
+        g_threadEnding = false;
+        ZvTest::ImportPatch patch(GetModuleHandleW(nullptr), testCase.library, testCase.function,
+                                  testCase.replacement);
+        ASSERT_TRUE(patch.Applied());
+        HWND first = StartAndWait(1);
+        ASSERT_NE(first, nullptr);
+        SendMessageW(first, WM_SYSCOMMAND, SC_CLOSE, 0);
+        ASSERT_TRUE(WaitUntil([] { return g_threadEnding.load(); }));
+        EXPECT_FALSE(IsWindow(first));
+        EXPECT_EQ(dialog.Window(), nullptr) << "the handle of a window that has gone";
 
-    dialog.Start(nullptr, 2);
-    HWND second = WaitUntilShown(dialog);
-    ASSERT_NE(second, nullptr) << "the second Start showed nothing";
-    EXPECT_NE(second, first);
-    EXPECT_EQ(ItemText(second, IDC_PROGRESS_DLG_CANCEL), L"Stop");
-    dialog.Stop();
+        dialog.Start(nullptr, 2);
+        HWND second = WaitUntilShown(dialog);
+        ASSERT_NE(second, nullptr) << "the second Start showed nothing";
+        EXPECT_NE(second, first);
+        EXPECT_EQ(ItemText(second, IDC_PROGRESS_DLG_CANCEL), L"Stop");
+        dialog.Stop();
+    }
 }
 
 TEST(ProgressWindowLife, DestroyingARunningWindowStopsItFirst)
