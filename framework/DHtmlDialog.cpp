@@ -5,6 +5,7 @@
 
 #include <exdispid.h>
 
+#include <cwchar>
 #include <exception>
 
 const CRuntimeClass CDHtmlDialog::s_runtimeClass = {"CDHtmlDialog", &CDialog::s_runtimeClass};
@@ -13,6 +14,25 @@ namespace
 {
 
 constexpr wchar_t kResourceScheme[] = L"res://";
+
+// "res://" + module path + "/": what every HTML resource's address of the module begins with.
+std::wstring HtmlResourcePrefix(HINSTANCE module)
+{
+    return kResourceScheme + ModuleFilePath(module) + L"/";
+}
+
+// One COM object behind both pointers, told by their IUnknown.
+bool IsSameObject(IUnknown* first, IUnknown* second)
+{
+    if (first == nullptr || second == nullptr)
+        return false;
+    OVUtils::CUniqueComPtr<IUnknown> firstIdentity;
+    OVUtils::CUniqueComPtr<IUnknown> secondIdentity;
+    return SUCCEEDED(first->QueryInterface(IID_IUnknown, firstIdentity.PutVoid())) &&
+           SUCCEEDED(second->QueryInterface(IID_IUnknown, secondIdentity.PutVoid())) &&
+           firstIdentity.Get() == secondIdentity.Get();
+}
+
 // The id of the element an event started at; empty when it has none.
 std::wstring SourceElementId(IHTMLEventObj* eventObject,
                              OVUtils::CUniqueComPtr<IHTMLElement>& element)
@@ -29,7 +49,7 @@ std::wstring SourceElementId(IHTMLEventObj* eventObject,
 
 std::wstring HtmlResourceUrl(HINSTANCE module, UINT htmlResId)
 {
-    return kResourceScheme + ModuleFilePath(module) + L"/" + std::to_wstring(htmlResId);
+    return HtmlResourcePrefix(module) + std::to_wstring(htmlResId);
 }
 
 CDHtmlDialog::CDHtmlDialog(UINT templateId, UINT htmlResId, CWnd* parent)
@@ -101,6 +121,14 @@ BOOL CDHtmlDialog::LoadFromResource(UINT htmlResId)
 {
     std::wstring url = HtmlResourceUrl(AfxGetResourceHandle(), htmlResId);
     return SUCCEEDED(m_browserHost.Navigate2(url.c_str(), 0, nullptr, nullptr, nullptr, 0));
+}
+
+bool CDHtmlDialog::IsTopLevelResourcePage(IDispatch* browser, const std::wstring& url) const
+{
+    const std::wstring prefix = HtmlResourcePrefix(AfxGetResourceHandle());
+    // Paths and the scheme compare without case.
+    return IsSameObject(browser, Browser()) && url.size() > prefix.size() &&
+           _wcsnicmp(url.c_str(), prefix.c_str(), prefix.size()) == 0;
 }
 
 HRESULT CDHtmlDialog::GetDHtmlDocument(IHTMLDocument2** document)

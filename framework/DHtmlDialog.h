@@ -53,6 +53,9 @@ protected:
     virtual const CEventSinkMap* GetEventSinkMap() const;
 
     IWebBrowser2* Browser() const { return m_browserHost.Browser(); }
+    // True when an event's browser object is this dialog's browser itself, not one of a frame,
+    // and its URL names an HTML resource of the current resource module.
+    bool IsTopLevelResourcePage(IDispatch* browser, const std::wstring& url) const;
 
     // IBrowserHostOwner
     void OnBrowserEvent(DISPID event, DISPPARAMS& parameters) override;

@@ -19,3 +19,5 @@ inline constexpr UINT WMU_PRODUCT_INFO = WM_USER + 20;
 inline constexpr UINT WMU_BACK = WM_USER + 21;
 // Posted by the dialog to itself, so it is handled once the dialog's message loop runs.
 inline constexpr UINT WMU_LEAVE_TOPMOST = WM_USER + 22;
+// From the page dialog: a page of its own did not load.
+inline constexpr UINT WMU_PAGE_FAILED = WM_USER + 23;

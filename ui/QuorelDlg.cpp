@@ -91,6 +91,7 @@ const MessageMap* CQuorelDlg::GetMessageMap() const
         MapMessage(WMU_COUNTRY, &Handle<&CQuorelDlg::OnCountryChanged>),
         MapMessage(WMU_PRODUCT_INFO, &Handle<&CQuorelDlg::OnShowProductInfo>),
         MapMessage(WMU_BACK, &Handle<&CQuorelDlg::OnBackToInvitation>),
+        MapMessage(WMU_PAGE_FAILED, &Handle<&CQuorelDlg::OnPageFailed>),
         MapMessage(WMU_LEAVE_TOPMOST, &Handle<&CQuorelDlg::OnLeaveTopMost>),
         MapMessage(WM_SIZE, &Handle<&CQuorelDlg::OnSize>),
     };
@@ -301,11 +302,11 @@ void CQuorelDlg::OnCancel()
 {
     if (!m_registrationCompleted)
     {
-        // Without a page on screen no choice can end the dialog: closing simply closes.
-        if (m_pageDialog.ShowsPage())
-            ShowNoConnectionPage(true);
-        else
+        // After a failed load no page offers a choice that could end the dialog: closing closes.
+        if (m_pageDialog.LastLoadFailed())
             EndThroughCancel();
+        else
+            ShowNoConnectionPage(true);
         return;
     }
     std::wstring taskName;

@@ -83,6 +83,7 @@ protected:
     LRESULT OnCountryChanged(WPARAM, LPARAM);
     LRESULT OnShowProductInfo(WPARAM, LPARAM);
     LRESULT OnBackToInvitation(WPARAM, LPARAM);
+    LRESULT OnPageFailed(WPARAM, LPARAM);
 
 private:
     bool RemindersOff() const;

@@ -214,3 +214,10 @@ LRESULT CQuorelDlg::OnBackToInvitation(WPARAM, LPARAM)
     ShowInvitationPage();
     return 0;
 }
+
+LRESULT CQuorelDlg::OnPageFailed(WPARAM, LPARAM)
+{
+    // A page that failed offers no choice to leave by: the close box must work.
+    EnableCloseBox(true);
+    return 0;
+}

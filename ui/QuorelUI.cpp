@@ -87,8 +87,8 @@ int CQuorelUI::DisplayV()
         CQuorelDlg dialog;
         if (!apartment.Succeeded())
         {
-            // A browser control cannot live in the multithreaded apartment, and without one the
-            // dialog could not be closed once its reminder page is wanted.
+            // A browser control cannot live in the multithreaded apartment, and the dialog's
+            // pages and the registration site need one.
             scope.LogFormattedString(
                 OVLogging::Category::Warning, kApartmentMessageLine,
                 L"No dialog: OLE cannot be initialised on this thread (0x%08X)",

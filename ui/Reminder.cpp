@@ -56,7 +56,7 @@ Reminder::Reminder()
     : CDHtmlDialog(IDD_REMINDER, IDR_HTML_BLANK, nullptr),
       m_pageId(std::to_wstring(IDR_HTML_INVITATION)), m_scheduler(nullptr), m_reminderMode(false),
       m_retry(false), m_dontRemind(false), m_intervalChosen(false), m_interval(0),
-      m_taskId(kNoSerialNumber), m_lastNavigationFailed(false)
+      m_taskId(kNoSerialNumber)
 {
 }
 
@@ -159,30 +159,29 @@ BOOL Reminder::PreTranslateMessage(MSG* message)
     return CDHtmlDialog::PreTranslateMessage(message);
 }
 
-bool Reminder::ShowsPage() const
+bool Reminder::LastLoadFailed() const
 {
-    return Browser() != nullptr && !m_lastNavigationFailed;
+    return Browser() == nullptr || m_lastLoadFailed;
 }
 
-void Reminder::OnPageComplete(IDispatch*, VARIANT* url)
+void Reminder::OnPageComplete(IDispatch* browser, VARIANT* url)
 {
-    m_lastNavigationFailed = false;
     std::wstring text = UrlText(url);
+    // A frame's document, or one from anywhere else, is no page of the library's.
+    if (IsTopLevelResourcePage(browser, text))
+        m_lastLoadFailed = false;
     if (text.size() < kShortestMatchingUrl || text.substr(text.size() - kPageIdLength) != m_pageId)
         return;
     PreselectCountry();
 }
 
-void Reminder::OnPageNavigateError(IDispatch*, VARIANT*, VARIANT*, VARIANT*, VARIANT_BOOL*)
+void Reminder::OnPageNavigateError(IDispatch*, VARIANT*, VARIANT*, VARIANT*, VARIANT_BOOL* cancel)
 {
-    m_lastNavigationFailed = true;
-    // The blank page offers no choice: the registration dialog must stay closable.
-    if (CWnd* parent = GetParent())
-    {
-        ::EnableMenuItem(::GetSystemMenu(parent->m_hWnd, FALSE), SC_CLOSE,
-                         MF_BYCOMMAND | MF_ENABLED);
-        parent->DrawMenuBar();
-    }
+    // No error page of the control's own: the dialog keeps what it had, and the error page's
+    // completion would pass for the failed page's.
+    *cancel = VARIANT_TRUE;
+    m_lastLoadFailed = true;
+    SendToParent(WMU_PAGE_FAILED);
 }
 
 void Reminder::PreselectCountry()

@@ -27,9 +27,10 @@ public:
     // Carries out the confirmed choice: a retry goes back to the registration dialog; any other
     // choice replaces the reminder task (or records not to remind) and closes both dialogs.
     void ApplyChoice();
-    // False while no page can be on screen: the browser could not be created, or its last
-    // navigation ended in an error. Then there is no choice to wait for.
-    bool ShowsPage() const;
+    // True when the page dialog's last load came to nothing: it has no browser to load into, or
+    // its last navigation ended in an error and no page of the library's has completed since.
+    // Then no page of its own offers a choice. It answers for the load, not for the screen.
+    bool LastLoadFailed() const;
     // Gives the task its daily trigger through the scheduler of the choice in progress.
     bool SetTaskStartTime(std::wstring taskName, unsigned short day, unsigned short month,
                           unsigned short year, unsigned short hour, unsigned short minute);
@@ -55,7 +56,6 @@ public:
     std::wstring m_url;
     std::wstring m_programPath;
     std::wstring m_model;
-    bool m_lastNavigationFailed;
 
 protected:
     const MessageMap* GetMessageMap() const override;
@@ -95,4 +95,6 @@ private:
     // To the registration dialog, when the page dialog has a parent.
     void SendToParent(UINT message);
     void ReplaceReminderTask(TaskCreate::CTaskScheduler& scheduler);
+
+    bool m_lastLoadFailed = false;
 };

@@ -2,6 +2,7 @@
 
 #include "BrowserEventArguments.h"
 #include "ModuleState.h"
+#include "PrivateMessages.h"
 #include "TestSupport.h"
 #include "resource.h"
 
@@ -38,6 +39,11 @@ bool RecordingParent::CreateHidden()
 
 LRESULT RecordingParent::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WMU_PAGE_FAILED)
+    {
+        ++pageFailures;
+        return 0;
+    }
     if (IsRecorded(message))
     {
         messages.push_back(message);
@@ -56,9 +62,15 @@ LRESULT ReminderUnderTest::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
 void ReminderUnderTest::OnBrowserEvent(DISPID event, DISPPARAMS& parameters)
 {
     Reminder::OnBrowserEvent(event, parameters);
+    CBrowserEventArguments arguments(parameters);
+    if (event == DISPID_NAVIGATEERROR)
+    {
+        VARIANT_BOOL* cancel = arguments.BoolReference(4);
+        errorPagesCancelled.push_back(cancel != nullptr && *cancel != VARIANT_FALSE);
+        return;
+    }
     if (event != DISPID_BEFORENAVIGATE2)
         return;
-    CBrowserEventArguments arguments(parameters);
     VARIANT_BOOL* cancel = arguments.BoolReference(6);
     navigations.push_back({arguments.Text(1), cancel != nullptr && *cancel != VARIANT_FALSE});
 }

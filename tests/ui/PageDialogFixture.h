@@ -14,13 +14,15 @@
 namespace ZvTest
 {
 
-// Records the private messages and WM_CLOSE that reach it, and answers them with 0.
+// Records the private messages and WM_CLOSE that reach it, and answers them with 0. Under
+// Wine's control every load fails: the page dialog's reports of that are counted apart.
 class RecordingParent : public CDialog
 {
 public:
     RecordingParent() : CDialog(0) {}
     bool CreateHidden();
     std::vector<UINT> messages;
+    int pageFailures = 0;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -40,6 +42,8 @@ class ReminderUnderTest : public Reminder
 public:
     std::vector<WPARAM> commands;
     std::vector<NavigationSeen> navigations;
+    // What the page dialog answered to each NavigateError: whether it cancelled the error page.
+    std::vector<bool> errorPagesCancelled;
 
     using CDHtmlDialog::Browser;
     using Reminder::OnBackOK;

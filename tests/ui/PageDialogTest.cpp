@@ -16,6 +16,7 @@
 namespace
 {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -174,6 +175,13 @@ TEST_F(PageDialogWindowTest, BrowserFillsTheDialogAndShowsPagesOfTheResourceModu
     ASSERT_TRUE(ZvTest::PumpUntil([&] { return m_reminder.navigations.size() > 1; }));
     EXPECT_EQ(pages + L"133", m_reminder.navigations.back().url);
     EXPECT_FALSE(m_reminder.navigations.back().cancelled);
+
+    // Wine's control ends every load in an error, and shows no error page of its own anyway:
+    // what counts is that the page dialog cancels one and tells the parent.
+    ASSERT_TRUE(ZvTest::PumpUntil([&] { return m_reminder.errorPagesCancelled.size() > 1; }));
+    EXPECT_THAT(m_reminder.errorPagesCancelled, Each(true));
+    EXPECT_EQ(m_parent.pageFailures, static_cast<int>(m_reminder.errorPagesCancelled.size()));
+    EXPECT_TRUE(m_reminder.LastLoadFailed());
 }
 
 // Keys as the dialog's thread gets them: posted to the focused window and pre-translated.

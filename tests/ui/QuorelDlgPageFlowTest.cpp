@@ -146,7 +146,7 @@ size_t NavigateErrors(Flow& flow)
     return static_cast<size_t>(std::count(events.begin(), events.end(), DISPID_NAVIGATEERROR));
 }
 
-TEST_F(QuorelDlgPageFlow, WithoutAPageOnScreenTheCloseBoxStaysAndClosingEndsWritingNothing)
+TEST_F(QuorelDlgPageFlow, WhenThePageDialogsLoadFailsTheCloseBoxStaysAndClosingEndsWritingNothing)
 {
     struct Case
     {
@@ -189,6 +189,82 @@ TEST_F(QuorelDlgPageFlow, WithoutAPageOnScreenTheCloseBoxStaysAndClosingEndsWrit
         EXPECT_FALSE(CRegistrationData().IsDontRemind(L"DlgBlank", L"DlgBlank1"));
         EXPECT_FALSE(CRegistrationData().IsDontRemind(L"DlgBlank", L"DlgBlank2"));
         EXPECT_FALSE(CRegistrationData().IsDontRemind(L"DlgBlank", L"DlgBlank3"));
+    }
+}
+
+bool WebPageCompleted(Flow& flow, const std::wstring& url)
+{
+    const std::vector<ScriptedNavigation> navigations = flow.PageControl()->Navigations();
+    return !navigations.empty() && navigations.back().requestedUrl == url &&
+           navigations.back().completed;
+}
+
+TEST_F(QuorelDlgPageFlow, AfterAFailedLoadOnlyALibraryPageInTheTopFrameBringsTheReminderOfferBack)
+{
+    const std::wstring webPage = L"http://elsewhere.example/";
+    struct Case
+    {
+        const char* name;
+        std::function<Steps(Flow&)> afterTheFailure;
+        bool closingOffersReminders;
+    };
+    const Case cases[] = {
+        {"the product page loads",
+         [](Flow& flow) {
+             return Steps{flow.Send(WMU_PRODUCT_INFO), flow.WaitForPage(L"178")};
+         },
+         true},
+        {"a web page loads in the page dialog",
+         [&](Flow& flow) {
+             return Steps{flow.NavigateFromPage(webPage),
+                          [&] { return WebPageCompleted(flow, webPage); }};
+         },
+         false},
+        {"a page of the library's completes in a frame",
+         [](Flow& flow)
+         {
+             return Steps{Do(
+                 [&flow] {
+                     flow.PageControl()->CompleteFrameDocument(
+                         HtmlResourceUrl(AfxGetResourceHandle(), 178));
+                 })};
+         },
+         false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Flow flow(L"-model DlgReload -serialno DlgReload1");
+        MakePageMissing(flow, 175);
+        Steps steps = {[&] { return flow.Page() == L"175" && NavigateErrors(flow) == 1; }};
+        for (DialogSteps::Step& step : c.afterTheFailure(flow))
+            steps.push_back(std::move(step));
+        steps.push_back(flow.Close());
+        if (c.closingOffersReminders)
+        {
+            size_t pagesBeforeSecondClose = 0;
+            steps.push_back(flow.Check(
+                [&]
+                {
+                    EXPECT_EQ(flow.Page(), L"131");
+                    EXPECT_TRUE(IsCloseCommandGreyed(flow.dialog.m_hWnd));
+                    pagesBeforeSecondClose = flow.Pages().size();
+                }));
+            steps.push_back(flow.Close());
+            steps.push_back(flow.Check(
+                [&]
+                {
+                    EXPECT_EQ(flow.Pages().size(), pagesBeforeSecondClose)
+                        << "closing again is ignored";
+                    EXPECT_TRUE(IsWindowVisible(flow.dialog.m_hWnd));
+                }));
+            steps.push_back(flow.Send(WMU_CLOSE));
+        }
+        const DialogRun run = flow.Run(steps);
+        EXPECT_EQ(run.result, IDCANCEL);
+        EXPECT_EQ(run.stepsCompleted, steps.size());
+        const Pages pages = flow.Pages();
+        EXPECT_EQ(std::count(pages.begin(), pages.end(), L"131") != 0, c.closingOffersReminders);
     }
 }
 

@@ -108,8 +108,13 @@ void CBrowserEvents::NavigateComplete2(const std::wstring& url)
 
 void CBrowserEvents::DocumentComplete(const std::wstring& url)
 {
+    FrameDocumentComplete(m_browser, url);
+}
+
+void CBrowserEvents::FrameDocumentComplete(IDispatch& frame, const std::wstring& url)
+{
     CVariant urlValue(url);
-    VARIANT arguments[] = {ByReference(urlValue.Get()), Dispatch(&m_browser)};
+    VARIANT arguments[] = {ByReference(urlValue.Get()), Dispatch(&frame)};
     Fire(kDocumentComplete, arguments, 2);
 }
 

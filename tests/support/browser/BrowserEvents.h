@@ -21,6 +21,8 @@ public:
                          const VARIANT* postData, const std::wstring& headers);
     void NavigateComplete2(const std::wstring& url);
     void DocumentComplete(const std::wstring& url);
+    // DocumentComplete of a frame: its own browser object is the event's pDisp.
+    void FrameDocumentComplete(IDispatch& frame, const std::wstring& url);
     void ProgressChange(LONG progress, LONG progressMax);
     // True when a sink cancelled; a window a sink offered is released unused.
     bool NewWindow2();

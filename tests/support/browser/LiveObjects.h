@@ -12,6 +12,7 @@ struct LiveObjects
     int eventObjects = 0;
     int collections = 0;
     int windows = 0;
+    int frames = 0; // the browser objects of frames
 };
 
 // The one tally of this process; the objects live on the test's thread only.

@@ -48,8 +48,8 @@ ScriptedBrowser::Registration ScriptedBrowser::Register()
 ScriptedLiveObjects ScriptedBrowser::LiveObjects()
 {
     const ZvScriptedBrowser::LiveObjects& live = ZvScriptedBrowser::Live();
-    return {live.controls,     live.documents,   live.elements,
-            live.eventObjects, live.collections, live.windows};
+    return {live.controls,    live.documents, live.elements, live.eventObjects,
+            live.collections, live.windows,   live.frames};
 }
 
 ScriptedBrowser::ScriptedBrowser(std::shared_ptr<ZvScriptedBrowser::InstanceState> state)
@@ -193,6 +193,12 @@ void ScriptedBrowser::ScriptProgress(LONG progress, LONG progressMax)
 {
     if (m_state->control != nullptr)
         m_state->control->ScriptProgress(progress, progressMax);
+}
+
+void ScriptedBrowser::CompleteFrameDocument(const std::wstring& url)
+{
+    if (m_state->control != nullptr)
+        m_state->control->CompleteFrameDocument(url);
 }
 
 bool ScriptedBrowser::FireNewWindow2()

@@ -55,6 +55,7 @@ struct ScriptedLiveObjects
     int eventObjects = 0;
     int collections = 0;
     int windows = 0; // the controls' own windows, in-place and message-only
+    int frames = 0;  // the browser objects of frames
 };
 
 enum class ScriptedCompletion
@@ -108,6 +109,9 @@ public:
     // A navigation started by the page (a script or a link): TranslateUrl, then BeforeNavigate2.
     void NavigateFromPage(const std::wstring& url);
     void ScriptProgress(LONG progress, LONG progressMax);
+    // A frame of the page completed a document: DocumentComplete with the frame's own browser
+    // object, not the control.
+    void CompleteFrameDocument(const std::wstring& url);
     // True when the host cancelled the new window.
     bool FireNewWindow2();
     // TranslateUrl(url) on the host, then NewWindow2; true when the host cancelled.

@@ -140,6 +140,7 @@ public:
     bool HasPendingNavigation() const { return m_pending.has_value(); }
     bool CompletePending();
     void ScriptProgress(LONG progress, LONG progressMax);
+    void CompleteFrameDocument(const std::wstring& url);
     bool FireNewWindow2();
     bool SimulateLinkWithTargetBlank(const std::wstring& url);
     // A navigation the page itself starts (a link, a script): translated, then announced.
@@ -162,7 +163,10 @@ private:
     std::wstring TranslateUrl(const std::wstring& url);
     void Complete(size_t navigationIndex, const std::wstring& url);
     std::optional<std::wstring> PageFor(const std::wstring& url) const;
-    void ShowDocument(const std::wstring& url, const std::wstring& html);
+    // The document's own address and the address the control reports for it differ for an
+    // error page.
+    void ShowDocument(const std::wstring& documentUrl, const std::wstring& html,
+                      const std::wstring& reportedUrl);
     void ReleaseDocument();
 
     HRESULT InPlaceActivate(bool uiActivate, LPCRECT position);

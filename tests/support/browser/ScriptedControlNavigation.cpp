@@ -16,6 +16,24 @@ namespace
 const wchar_t kEmptyPage[] = L"<html><head></head><body></body></html>";
 // What the res protocol reports for a page the module does not have.
 const LONG kResourceNotFound = static_cast<LONG>(0x800C0005); // INET_E_RESOURCE_NOT_FOUND
+// The system control's own page for a failed navigation, the failed address after the "#".
+const wchar_t kErrorPageAddress[] = L"res://ieframe.dll/navcancl.htm#";
+const wchar_t kErrorPage[] = L"<html><head><title>Navigation Canceled</title></head>"
+                             L"<body id=errorPage>This page cannot be displayed</body></html>";
+
+// The browser object of a frame inside the page: a WebBrowser of its own, not the control.
+class CFrameBrowser final : public CDispatchObject<&LiveObjects::frames, IDispatch>
+{
+public:
+    CFrameBrowser() = default;
+
+private:
+    void* Interface(REFIID iid) override
+    {
+        return IsOneOf(iid, {&IID_IUnknown, &IID_IDispatch}) ? static_cast<IDispatch*>(this)
+                                                             : nullptr;
+    }
+};
 
 } // namespace
 
@@ -107,14 +125,22 @@ void CScriptedControl::Complete(size_t navigationIndex, const std::wstring& url)
     for (const auto& step : m_state->script.loadProgress)
         m_events.ProgressChange(step.first, step.second);
     std::optional<std::wstring> html = PageFor(url);
-    if (!html)
+    if (html)
     {
-        m_events.NavigateError(url, std::wstring(), kResourceNotFound);
-        m_events.DownloadComplete();
-        m_readyState = m_document != nullptr ? READYSTATE_COMPLETE : READYSTATE_UNINITIALIZED;
-        return;
+        ShowDocument(url, *html, url);
     }
-    ShowDocument(url, *html);
+    else
+    {
+        // As the system control does unless a sink cancels: an error page of its own, whose
+        // completion is reported under the failed address.
+        if (m_events.NavigateError(url, std::wstring(), kResourceNotFound))
+        {
+            m_events.DownloadComplete();
+            m_readyState = m_document != nullptr ? READYSTATE_COMPLETE : READYSTATE_UNINITIALIZED;
+            return;
+        }
+        ShowDocument(kErrorPageAddress + url, kErrorPage, url);
+    }
     m_readyState = READYSTATE_INTERACTIVE;
     m_events.NavigateComplete2(url);
     m_events.TitleChange(m_document->Title().empty() ? url : m_document->Title());
@@ -125,12 +151,13 @@ void CScriptedControl::Complete(size_t navigationIndex, const std::wstring& url)
     m_events.DocumentComplete(url);
 }
 
-void CScriptedControl::ShowDocument(const std::wstring& url, const std::wstring& html)
+void CScriptedControl::ShowDocument(const std::wstring& documentUrl, const std::wstring& html,
+                                    const std::wstring& reportedUrl)
 {
     ReleaseDocument();
-    m_document = new CScriptedDocument(url, html, this);
+    m_document = new CScriptedDocument(documentUrl, html, this);
     m_document->SetReadyState(L"interactive");
-    m_locationUrl = url;
+    m_locationUrl = reportedUrl;
 }
 
 void CScriptedControl::ReleaseDocument()
@@ -147,6 +174,15 @@ void CScriptedControl::ScriptProgress(LONG progress, LONG progressMax)
 {
     AddRef();
     m_events.ProgressChange(progress, progressMax);
+    Release();
+}
+
+void CScriptedControl::CompleteFrameDocument(const std::wstring& url)
+{
+    AddRef();
+    auto* frame = new CFrameBrowser;
+    m_events.FrameDocumentComplete(*frame, url);
+    frame->Release();
     Release();
 }
 

@@ -87,7 +87,7 @@ HRESULT STDMETHODCALLTYPE CBrowserEventSink::Invoke(DISPID id, REFIID, LCID, WOR
     VARIANT* arguments = parameters->rgvarg;
     UINT count = parameters->cArgs;
     bool withBrowser = id == DISPID_BEFORENAVIGATE2 || id == DISPID_NAVIGATECOMPLETE2 ||
-                       id == DISPID_DOCUMENTCOMPLETE;
+                       id == DISPID_DOCUMENTCOMPLETE || id == DISPID_NAVIGATEERROR;
     if (withBrowser && arguments[count - 1].vt == VT_DISPATCH)
         event.browserIsControl = IsSameObject(arguments[count - 1].pdispVal, m_control);
     if (withBrowser)
@@ -105,6 +105,8 @@ HRESULT STDMETHODCALLTYPE CBrowserEventSink::Invoke(DISPID id, REFIID, LCID, WOR
     if (id == DISPID_PROGRESSCHANGE && count == 2)
         event.numbers = {arguments[1].lVal, arguments[0].lVal};
     if (id == DISPID_NEWWINDOW2 && count == 2 && cancelNewWindow)
+        *arguments[0].pboolVal = VARIANT_TRUE;
+    if (id == DISPID_NAVIGATEERROR && count == 5 && cancelNavigateError)
         *arguments[0].pboolVal = VARIANT_TRUE;
     events.push_back(event);
     if (id == DISPID_BEFORENAVIGATE2 && onBeforeNavigate)

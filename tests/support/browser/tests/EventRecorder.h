@@ -60,6 +60,7 @@ public:
     // BeforeNavigate2 for an address starting with this text (any case) is cancelled.
     std::wstring cancelPrefix = L"app:";
     bool cancelNewWindow = true;
+    bool cancelNavigateError = false;
     std::function<void()> onDocumentComplete;
     std::function<void(const std::wstring& url)> onBeforeNavigate;
 

@@ -16,6 +16,7 @@ using ZvBrowserTest::CEmbeddedBrowser;
 using ZvBrowserTest::CTestHost;
 using ZvBrowserTest::FixturePageUrl;
 using ZvBrowserTest::PumpMessages;
+using ZvBrowserTest::RecordedEvent;
 using ZvTest::ScriptedBrowser;
 
 namespace
@@ -47,7 +48,7 @@ bool AllGone()
 {
     ZvTest::ScriptedLiveObjects live = ScriptedBrowser::LiveObjects();
     return live.controls == 0 && live.documents == 0 && live.elements == 0 &&
-           live.eventObjects == 0 && live.collections == 0 && live.windows == 0;
+           live.eventObjects == 0 && live.collections == 0 && live.windows == 0 && live.frames == 0;
 }
 
 class ScriptedControlTest : public ::testing::Test
@@ -216,20 +217,66 @@ TEST_F(ScriptedControlTest, TranslatedAddressIsTheOneNavigated)
     EXPECT_EQ(S_OK, browser.Translations()[0].result);
 }
 
-TEST_F(ScriptedControlTest, MissingResourcePageEndsInNavigateError)
+TEST_F(ScriptedControlTest, MissingResourcePageEndsInNavigateErrorAndAnErrorPageUnlessCancelled)
 {
-    CEmbeddedBrowser embedded(m_host);
-    ScriptedBrowser browser = m_registration.Latest();
-    embedded.Navigate(FixturePageUrl(L"999"));
-    PumpMessages();
-    EXPECT_EQ((std::vector<DISPID>{DISPID_BEFORENAVIGATE2, DISPID_DOWNLOADBEGIN,
-                                   DISPID_COMMANDSTATECHANGE, DISPID_COMMANDSTATECHANGE,
-                                   DISPID_NAVIGATEERROR, DISPID_DOWNLOADCOMPLETE}),
-              embedded.Events().Ids());
-    EXPECT_EQ((std::vector<VARTYPE>{kFlagReference, kVariantReference, kVariantReference,
-                                    kVariantReference, VT_DISPATCH}),
-              embedded.Events().events[4].types);
-    EXPECT_FALSE(browser.HasDocument());
+    const std::wstring missing = FixturePageUrl(L"999");
+    const std::vector<DISPID> untilTheError = {DISPID_BEFORENAVIGATE2, DISPID_DOWNLOADBEGIN,
+                                               DISPID_COMMANDSTATECHANGE, DISPID_COMMANDSTATECHANGE,
+                                               DISPID_NAVIGATEERROR};
+    for (bool cancelled : {false, true})
+    {
+        SCOPED_TRACE(cancelled ? "cancelled" : "not cancelled");
+        {
+            CEmbeddedBrowser embedded(m_host);
+            ScriptedBrowser browser = m_registration.Latest();
+            embedded.Events().cancelNavigateError = cancelled;
+            embedded.Navigate(missing);
+            PumpMessages();
+            const auto& events = embedded.Events().events;
+            ASSERT_GE(events.size(), untilTheError.size());
+            const RecordedEvent& error = events[untilTheError.size() - 1];
+            EXPECT_EQ((std::vector<VARTYPE>{kFlagReference, kVariantReference, kVariantReference,
+                                            kVariantReference, VT_DISPATCH}),
+                      error.types);
+            EXPECT_EQ(error.url, missing);
+            if (cancelled)
+            {
+                EXPECT_EQ(embedded.Events().Ids(),
+                          Concatenated(untilTheError, {DISPID_DOWNLOADCOMPLETE}));
+                EXPECT_FALSE(browser.HasDocument());
+            }
+            else
+            {
+                EXPECT_EQ(embedded.Events().Ids(),
+                          Concatenated(untilTheError,
+                                       {DISPID_NAVIGATECOMPLETE2, DISPID_TITLECHANGE,
+                                        DISPID_DOWNLOADCOMPLETE, DISPID_DOCUMENTCOMPLETE}));
+                EXPECT_EQ(events.back().url, missing) << "reported under the failed address";
+                EXPECT_TRUE(events.back().browserIsControl);
+                EXPECT_EQ(browser.LocationUrl(), L"res://ieframe.dll/navcancl.htm#" + missing)
+                    << "the document is the control's own page";
+                EXPECT_TRUE(browser.GetElementText(L"errorPage").has_value());
+            }
+        }
+        EXPECT_TRUE(AllGone());
+    }
+}
+
+TEST_F(ScriptedControlTest, AFramesDocumentCompletesWithTheFramesOwnBrowserObject)
+{
+    {
+        CEmbeddedBrowser embedded(m_host);
+        ScriptedBrowser browser = m_registration.Latest();
+        embedded.Navigate(L"about:blank");
+        PumpMessages();
+        browser.CompleteFrameDocument(L"http://frame.example/");
+        const auto& event = embedded.Events().events.back();
+        EXPECT_EQ(event.dispid, DISPID_DOCUMENTCOMPLETE);
+        EXPECT_EQ(event.url, L"http://frame.example/");
+        EXPECT_FALSE(event.browserIsControl);
+        EXPECT_EQ(ScriptedBrowser::LiveObjects().frames, 0) << "let go after the event";
+    }
+    EXPECT_TRUE(AllGone());
 }
 
 TEST_F(ScriptedControlTest, ProgressAndNewWindowCarryTheirArguments)
