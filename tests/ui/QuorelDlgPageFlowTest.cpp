@@ -13,6 +13,8 @@
 #include <exdisp.h>
 #include <exdispid.h>
 
+#include <memory>
+
 namespace
 {
 
@@ -73,6 +75,30 @@ std::vector<StateCase> StatesBeforeAnyLocalChoice()
     };
 }
 
+// Closing brings the reminder page, closing there again is ignored, and only what the page
+// dialog sends once a reminder choice is carried out ends the dialog.
+void CloseToTheReminderOffer(Flow& flow, Steps& steps, std::function<void()> offerChecks)
+{
+    auto pagesBeforeSecondClose = std::make_shared<size_t>(0);
+    steps.push_back(flow.Close());
+    steps.push_back(flow.Check(
+        [&flow, offerChecks, pagesBeforeSecondClose]
+        {
+            EXPECT_EQ(flow.Page(), L"131");
+            EXPECT_TRUE(IsCloseCommandGreyed(flow.dialog.m_hWnd));
+            offerChecks();
+            *pagesBeforeSecondClose = flow.Pages().size();
+        }));
+    steps.push_back(flow.Close());
+    steps.push_back(flow.Check(
+        [&flow, pagesBeforeSecondClose]
+        {
+            EXPECT_EQ(flow.Pages().size(), *pagesBeforeSecondClose) << "closing again is ignored";
+            EXPECT_TRUE(IsWindowVisible(flow.dialog.m_hWnd));
+        }));
+    steps.push_back(flow.Send(WMU_CLOSE));
+}
+
 TEST_F(QuorelDlgPageFlow, ClosingWithRemindersOnOffersTheReminderPageWhichOnlyAChoiceEnds)
 {
     for (const StateCase& state : StatesBeforeAnyLocalChoice())
@@ -82,31 +108,16 @@ TEST_F(QuorelDlgPageFlow, ClosingWithRemindersOnOffersTheReminderPageWhichOnlyAC
         if (state.holdDocuments)
             flow.Registration().SetCompletion(ScriptedCompletion::Held);
         Steps steps = state.enter(flow);
-        size_t pagesBeforeSecondClose = 0;
-        steps.push_back(flow.Close());
-        steps.push_back(flow.Check(
-            [&]
-            {
-                EXPECT_EQ(flow.Page(), L"131");
-                EXPECT_TRUE(flow.dialog.m_pageDialog.m_reminderMode);
-                EXPECT_TRUE(flow.dialog.m_pageShown);
-                EXPECT_TRUE(flow.dialog.m_browser.m_locked);
-                EXPECT_TRUE(IsShown(flow.dialog.m_pageDialog));
-                EXPECT_FALSE(IsShown(flow.dialog.m_browser));
-                EXPECT_FALSE(IsShown(flow.dialog.m_statusText));
-                EXPECT_TRUE(IsCloseCommandGreyed(flow.dialog.m_hWnd));
-                pagesBeforeSecondClose = flow.Pages().size();
-            }));
-        steps.push_back(flow.Close());
-        steps.push_back(flow.Check(
-            [&]
-            {
-                EXPECT_EQ(flow.Pages().size(), pagesBeforeSecondClose)
-                    << "closing again is ignored";
-                EXPECT_TRUE(IsWindowVisible(flow.dialog.m_hWnd));
-            }));
-        // What the page dialog sends once a reminder choice is carried out.
-        steps.push_back(flow.Send(WMU_CLOSE));
+        CloseToTheReminderOffer(flow, steps,
+                                [&]
+                                {
+                                    EXPECT_TRUE(flow.dialog.m_pageDialog.m_reminderMode);
+                                    EXPECT_TRUE(flow.dialog.m_pageShown);
+                                    EXPECT_TRUE(flow.dialog.m_browser.m_locked);
+                                    EXPECT_TRUE(IsShown(flow.dialog.m_pageDialog));
+                                    EXPECT_FALSE(IsShown(flow.dialog.m_browser));
+                                    EXPECT_FALSE(IsShown(flow.dialog.m_statusText));
+                                });
         const DialogRun run = flow.Run(steps);
         EXPECT_EQ(run.result, IDCANCEL);
         EXPECT_EQ(run.stepsCompleted, steps.size());
@@ -239,27 +250,10 @@ TEST_F(QuorelDlgPageFlow, AfterAFailedLoadOnlyALibraryPageInTheTopFrameBringsThe
         Steps steps = {[&] { return flow.Page() == L"175" && NavigateErrors(flow) == 1; }};
         for (DialogSteps::Step& step : c.afterTheFailure(flow))
             steps.push_back(std::move(step));
-        steps.push_back(flow.Close());
         if (c.closingOffersReminders)
-        {
-            size_t pagesBeforeSecondClose = 0;
-            steps.push_back(flow.Check(
-                [&]
-                {
-                    EXPECT_EQ(flow.Page(), L"131");
-                    EXPECT_TRUE(IsCloseCommandGreyed(flow.dialog.m_hWnd));
-                    pagesBeforeSecondClose = flow.Pages().size();
-                }));
+            CloseToTheReminderOffer(flow, steps, [] {});
+        else
             steps.push_back(flow.Close());
-            steps.push_back(flow.Check(
-                [&]
-                {
-                    EXPECT_EQ(flow.Pages().size(), pagesBeforeSecondClose)
-                        << "closing again is ignored";
-                    EXPECT_TRUE(IsWindowVisible(flow.dialog.m_hWnd));
-                }));
-            steps.push_back(flow.Send(WMU_CLOSE));
-        }
         const DialogRun run = flow.Run(steps);
         EXPECT_EQ(run.result, IDCANCEL);
         EXPECT_EQ(run.stepsCompleted, steps.size());
