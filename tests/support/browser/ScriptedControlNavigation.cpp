@@ -24,10 +24,6 @@ const wchar_t kErrorPage[] = L"<html><head><title>Navigation Canceled</title></h
 // The browser object of a frame inside the page: a WebBrowser of its own, not the control.
 class CFrameBrowser final : public CDispatchObject<&LiveObjects::frames, IDispatch>
 {
-public:
-    CFrameBrowser() = default;
-
-private:
     void* Interface(REFIID iid) override
     {
         return IsOneOf(iid, {&IID_IUnknown, &IID_IDispatch}) ? static_cast<IDispatch*>(this)
